@@ -1,0 +1,31 @@
+#include "platform/engine/Application.h"
+
+namespace henstorm {
+namespace {
+struct State {
+    int targetFrameRate = -1;
+    bool runInBackground = false;
+    bool quitRequested = false;
+    Application::Identity identity;
+};
+State& S() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+int Application::targetFrameRate() { return S().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+bool Application::runInBackground() { return S().runInBackground; }
+void Application::SetRunInBackground(bool run) { S().runInBackground = run; }
+const std::string& Application::version() { return S().identity.version; }
+const std::string& Application::identifier() { return S().identity.identifier; }
+const std::string& Application::productName() { return S().identity.productName; }
+const std::string& Application::companyName() { return S().identity.companyName; }
+const std::string& Application::systemLanguage() { return S().identity.systemLanguage; }
+void Application::SetIdentity(Identity identity) { S().identity = std::move(identity); }
+void Application::Quit() { S().quitRequested = true; }
+bool Application::quitRequested() { return S().quitRequested; }
+void Application::ResetQuit() { S().quitRequested = false; }
+
+}  // namespace henstorm

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/EngineModule.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/RandomGenerator.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneSource.h"
+
+namespace henstorm {
+
+class Behaviour;
+class GameObject;
+
+/// Calls a registered method of a behaviour by name; installed by the component registry.
+using MethodDispatcher = bool (*)(Behaviour& target, std::string_view method);
+
+/// Owns every object, the clock, the random generator, the routines and the engine modules, and runs
+/// the frame in the order written in docs/engine.md. One world is current at a time; the static
+/// facades (`Time`, `Random`, `GameObject::Find`, `SceneManager`) act on it. Main thread only.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The current world (the last one made current, or the first one made).
+    static World& Current();
+    static World* TryCurrent();
+    void MakeCurrent();
+
+    /// A new root object (or a child of `parent`), active unless `active` is false.
+    GameObject& CreateObject(std::string_view name = "GameObject", GameObject* parent = nullptr,
+                             bool active = true);
+
+    /// Runs one frame of `frameSeconds` real time.
+    void Step(float frameSeconds);
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    RandomGenerator& random() { return random_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    /// Modules are owned by the world and keep their order.
+    template <class M>
+    M& AddModule(std::unique_ptr<M> module) {
+        M& ref = *module;
+        modules_.push_back(std::move(module));
+        return ref;
+    }
+    template <class M>
+    M* GetModule() const {
+        for (auto& m : modules_)
+            if (auto* found = dynamic_cast<M*>(m.get())) return found;
+        return nullptr;
+    }
+
+    /// Lookups over objects active in the hierarchy (indexed by name and by tag).
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    std::size_t objectCount() const { return objects_.size(); }
+    /// Every object, in no particular order (tests, tools, the renderer's first pass).
+    const std::vector<GameObject*>& objects() const { return objects_; }
+
+    /// Queues a destroy for the end of the frame.
+    void Destroy(GameObject& object);
+    /// Destroys at once, with the disable and destroy callbacks; not from inside a walk of the subtree.
+    void DestroyImmediate(GameObject& object);
+    void DontDestroyOnLoad(GameObject& object);
+
+    /// Scenes: names and build indices come from the scene source, the load happens at frame end.
+    void SetSceneSource(std::unique_ptr<SceneSource> source) { sceneSource_ = std::move(source); }
+    SceneSource* sceneSource() const { return sceneSource_.get(); }
+    bool LoadScene(std::string_view name);
+    bool LoadScene(int buildIndex);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    /// Loads now, outside the frame (start-up and tests). false with `error` when it does not load.
+    bool LoadSceneNow(int buildIndex, std::string* error = nullptr);
+    const Scene& activeScene() const { return activeScene_; }
+    /// The last scene load that failed, empty if none (the program reports it).
+    const std::string& lastSceneError() const { return lastSceneError_; }
+
+    /// Delivers pause / resume and quit to every live behaviour and module.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    void NotifyQuit();
+
+    /// Invoke support (used by `Behaviour::Invoke`).
+    void ScheduleInvoke(Behaviour& target, std::string_view method, float delaySeconds);
+    void CancelInvokes(const Behaviour& target, std::string_view method);  // empty method: all
+    bool HasInvoke(const Behaviour& target, std::string_view method) const;
+    static void SetMethodDispatcher(MethodDispatcher dispatcher);
+    static MethodDispatcher methodDispatcher();
+
+    /// Lifecycle plumbing used by `GameObject` and `Behaviour`.
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void EnableBehaviour(Behaviour& behaviour);
+    void DisableBehaviour(Behaviour& behaviour);
+    void OnRenamed(GameObject& object, std::string_view oldName);
+    void OnRetagged(GameObject& object, std::string_view oldTag);
+
+private:
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Index = std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>>;
+    struct ListedBehaviour {
+        Behaviour* behaviour;
+        Handle handle;
+    };
+    struct InvokeEntry {
+        Behaviour* target;
+        Handle handle;
+        std::string method;
+        double due;
+    };
+    struct SceneRequest {
+        int buildIndex = -1;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+
+    static void IndexAdd(Index& index, const std::string& key, GameObject& object, std::uint32_t& slot);
+    static void IndexRemove(Index& index, const std::string& key, GameObject& object, std::uint32_t slot,
+                            bool byTag);
+    static GameObject* FirstActive(const Index& index, std::string_view key);
+
+    void RunFixedSteps();
+    void RunStarts();
+    void RunList(std::vector<Behaviour*>& list, void (Behaviour::*callback)(), bool& holes);
+    void RunInvokes();
+    void ProcessDestroys();
+    void ProcessSceneRequest();
+    void DestroyTree(GameObject& object);
+    void DisableTree(GameObject& object);
+    void UnloadScene();
+
+    Clock clock_;
+    RandomGenerator random_;
+    RoutineScheduler routines_{clock_};
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+
+    std::vector<GameObject*> objects_;
+    Index byName_, byTag_;
+
+    std::vector<Behaviour*> updateList_, fixedList_, lateList_;
+    bool updateHoles_ = false, fixedHoles_ = false, lateHoles_ = false;
+    std::vector<ListedBehaviour> pendingStart_, startBatch_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<Handle> destroyQueue_, destroyBatch_;
+
+    std::unique_ptr<SceneSource> sceneSource_;
+    Scene activeScene_;
+    SceneRequest sceneRequest_;
+    std::string lastSceneError_;
+
+    double fixedAccumulator_ = 0;
+    bool paused_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace henstorm
