@@ -1,0 +1,27 @@
+#include "platform/audio/AudioClipLibrary.h"
+
+namespace henstorm {
+
+AudioClipLibrary& AudioClipLibrary::Instance() {
+    static AudioClipLibrary library;
+    return library;
+}
+
+const AudioClip& AudioClipLibrary::Get(std::string_view name) {
+    auto it = clips_.find(name);
+    if (it == clips_.end())
+        it = clips_.emplace(std::string(name), std::make_unique<AudioClip>(AudioClip{std::string(name)})).first;
+    return *it->second;
+}
+
+const AudioClip* AudioClipLibrary::Find(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second.get();
+}
+
+void AudioClipLibrary::SetLength(std::string_view name, float seconds) {
+    Get(name);
+    clips_.find(name)->second->length = seconds > 0 ? seconds : 0;
+}
+
+}  // namespace henstorm

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/Vector3.h"
+
+namespace henstorm {
+
+class GameObject;
+class World;
+
+/// A template for objects: a name and a builder that fills a fresh, inactive root (components,
+/// fields, children). Built from a template file by the scene loader, or in code by tests.
+class Prefab {
+public:
+    /// Fills `root` (created inactive); returns false with `error` set when the template cannot be built.
+    using Builder = std::function<bool(World& world, GameObject& root, std::string& error)>;
+
+    Prefab(std::string name, Builder builder, bool rootActive = true)
+        : name_(std::move(name)), builder_(std::move(builder)), rootActive_(rootActive) {}
+
+    const std::string& name() const { return name_; }
+    bool rootActive() const { return rootActive_; }
+
+    /// A new instance at a world position and z rotation (degrees), under `parent` if given. Awake and
+    /// OnEnable run after the whole instance is built and placed. nullptr (logged) if it cannot be built.
+    GameObject* Instantiate(World& world, Vector3 position, float rotationZ = 0, GameObject* parent = nullptr) const;
+    /// The same, but the root stays inactive whatever the template says (the pool activates it).
+    GameObject* InstantiateInactive(World& world, Vector3 position, float rotationZ = 0,
+                                    GameObject* parent = nullptr) const;
+
+private:
+    std::string name_;
+    Builder builder_;
+    bool rootActive_;
+};
+
+}  // namespace henstorm
