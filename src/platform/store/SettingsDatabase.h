@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace henstorm {
+
+/// One stored setting: a 32-bit int, a float or a UTF-8 text.
+using SettingsValue = std::variant<std::int32_t, float, std::string>;
+
+/// The SQLite file behind SettingsStore: validates it on open (moving a damaged one aside), reads it whole,
+/// and writes single keys inside a transaction that opens at the first write after a commit.
+/// Not thread-safe; every SQL error is logged.
+class SettingsDatabase {
+  public:
+    /// Receives one stored key and its value while the file is read.
+    using RowVisitor = std::function<void(std::string_view key, SettingsValue value)>;
+
+    SettingsDatabase() = default;
+    SettingsDatabase(const SettingsDatabase&) = delete;
+    SettingsDatabase& operator=(const SettingsDatabase&) = delete;
+    /// Commits pending writes and closes the file.
+    ~SettingsDatabase();
+
+    /// Opens or creates the file at `path`, creating its folder. A file that is not a usable settings
+    /// database is renamed to `<path>.corrupt-<unix time>` (with its companions) and a fresh one is
+    /// started. Returns false (and fills `error`) when no file could be opened; the database stays closed.
+    bool Open(const std::string& path, std::string* error);
+    /// Commits pending writes and closes; safe to call when closed.
+    void Close();
+    bool IsOpen() const { return db != nullptr; }
+
+    /// Calls `visit` for every stored row whose value has a known type; rows of other types are kept on
+    /// disk but skipped (with one warning). Returns false on an SQL error.
+    bool ForEach(const RowVisitor& visit);
+
+    /// Stores `value` under `key` (replacing any earlier value) in the open transaction.
+    bool Write(std::string_view key, const SettingsValue& value);
+    /// Removes `key`, if stored, in the open transaction.
+    bool Delete(std::string_view key);
+    /// Removes every row in the open transaction.
+    bool DeleteAll();
+
+    /// True when writes were made since the last commit. Costs a field read.
+    bool HasPendingWrites() const { return inTransaction; }
+    /// Makes every write so far durable; true when there was nothing to commit.
+    bool Commit();
+
+  private:
+    enum Statement { Upsert, Remove, RemoveAll, Begin, End, StatementCount };
+    enum class OpenOutcome { Opened, Unusable, Failed };
+
+    OpenOutcome TryOpen(const std::string& path, std::string* reason);
+    OpenOutcome Configure(std::string* reason);
+    OpenOutcome CheckIntegrity(std::string* reason);
+    OpenOutcome CheckTable(std::string* reason);
+    OpenOutcome Classify(int resultCode, std::string* reason) const;
+    bool BeginIfNeeded();
+    /// Steps a statement that returns no rows, then resets it; `bindResult` is the outcome of binding its
+    /// parameters (0 for none or all bound) so a failed bind is reported like a failed step.
+    bool Run(sqlite3_stmt* statement, std::string_view failure, int bindResult = 0);
+    void LogSqlError(std::string_view failure) const;
+    void ReleaseHandle();
+
+    sqlite3* db = nullptr;
+    std::array<sqlite3_stmt*, StatementCount> statements{};
+    bool inTransaction = false;
+};
+
+}  // namespace henstorm
