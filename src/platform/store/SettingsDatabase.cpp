@@ -101,14 +101,14 @@ std::string UnusedAsideName(const std::string& path) {
     return name;
 }
 
-// Companions go first: a stale -wal left beside a fresh database would be replayed into it.
+// Companions go first, so a failure never leaves a stale -wal beside a fresh database, which would replay it.
 bool MoveAside(const std::string& path, std::string* aside, std::string* error) {
     *aside = UnusedAsideName(path);
     std::error_code ec;
     for (const char* suffix : kCompanionSuffixes) {
         const std::string companion = path + suffix;
-        if (!fs::exists(companion, ec)) continue;
-        fs::rename(companion, *aside + suffix, ec);
+        const bool present = fs::exists(companion, ec);
+        if (present) fs::rename(companion, *aside + suffix, ec);
         if (ec) break;
     }
     if (!ec) fs::rename(path, *aside, ec);
@@ -165,6 +165,7 @@ SettingsDatabase::OpenOutcome SettingsDatabase::TryOpen(const std::string& path,
         const OpenOutcome outcome = (this->*step)(reason);
         if (outcome != OpenOutcome::Opened) return outcome;
     }
+    static_assert(std::size(kStatementSql) == StatementCount);
     for (int i = 0; i < StatementCount; ++i) {
         const int prepared =
             sqlite3_prepare_v3(db, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements[i], nullptr);
@@ -238,8 +239,8 @@ void SettingsDatabase::ReleaseHandle() {
     inTransaction = false;
 }
 
-bool SettingsDatabase::ForEach(const RowVisitor& visit) {
-    if (!db) return false;
+void SettingsDatabase::ForEach(const RowVisitor& visit) {
+    if (!db) return;
     int ignored = 0;
     const int rc = ForEachRow(db, "SELECT key, value FROM settings", [&](sqlite3_stmt* statement) {
         std::optional<SettingsValue> value = ReadValue(statement, 1);
@@ -253,9 +254,7 @@ bool SettingsDatabase::ForEach(const RowVisitor& visit) {
         Log::Warning("settings store: ignored " + std::to_string(ignored) +
                      " stored values of an unknown type (left on disk)");
     }
-    if (rc == SQLITE_DONE) return true;
-    LogSqlError("settings store: could not read the settings");
-    return false;
+    if (rc != SQLITE_DONE) LogSqlError("settings store: could not read the settings");
 }
 
 bool SettingsDatabase::Write(std::string_view key, const SettingsValue& value) {

@@ -23,6 +23,7 @@ class SettingsDatabase {
     /// Receives one stored key and its value while the file is read.
     using RowVisitor = std::function<void(std::string_view key, SettingsValue value)>;
 
+    /// A closed database.
     SettingsDatabase() = default;
     SettingsDatabase(const SettingsDatabase&) = delete;
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
@@ -35,11 +36,12 @@ class SettingsDatabase {
     bool Open(const std::string& path, std::string* error);
     /// Commits pending writes and closes; safe to call when closed.
     void Close();
+    /// True between a successful Open() and Close().
     bool IsOpen() const { return db != nullptr; }
 
     /// Calls `visit` for every stored row whose value has a known type; rows of other types are kept on
-    /// disk but skipped (with one warning). Returns false on an SQL error.
-    bool ForEach(const RowVisitor& visit);
+    /// disk but skipped (with one warning). Does nothing when closed.
+    void ForEach(const RowVisitor& visit);
 
     /// Stores `value` under `key` (replacing any earlier value) in the open transaction.
     bool Write(std::string_view key, const SettingsValue& value);

@@ -14,6 +14,7 @@ namespace henstorm {
 /// write wins); reading it as another type gives the caller's default. Main thread only.
 class SettingsStore {
   public:
+    /// An empty store without a file: values stay in memory until Open().
     SettingsStore() = default;
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;

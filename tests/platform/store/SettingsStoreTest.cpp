@@ -7,7 +7,6 @@
 #include <bit>
 #include <cfloat>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
