@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace henstorm {
+
+/// What the `henstorm` program was asked to do.
+struct RunOptions {
+    bool headless = false;
+    std::string scene;  // empty: build index 0
+    bool autoplay = false;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::uint64_t seed = 1;
+    std::string dataDir;
+    std::string configUrl;
+    std::string sandboxFile;
+    int width = 540;
+    int height = 960;
+    std::string screenshot;
+    std::optional<double> screenshotAt;
+    std::string summary;  // a path, or "-" for standard output
+    bool help = false;
+};
+
+/// The parsed command line, or the one-line reason it was refused.
+struct CommandLineResult {
+    RunOptions options;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+/// Parses the program's arguments (without the program name).
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+/// The usage text printed by `--help`.
+const char* UsageText();
+
+}  // namespace henstorm

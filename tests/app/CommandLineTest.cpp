@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace henstorm {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryFlag) {
+    auto r = ParseCommandLine({"--headless", "--scene", "Level1", "--autoplay", "--seconds", "2.5", "--seed", "7",
+                               "--data-dir", "/tmp/d", "--config-url", "http://127.0.0.1:1/c", "--sandbox", "s.json",
+                               "--width=270", "--height", "480", "--screenshot", "o.png", "--screenshot-at", "1",
+                               "--summary", "-"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    const RunOptions& o = r.options;
+    EXPECT_TRUE(o.headless && o.autoplay);
+    EXPECT_EQ(o.scene, "Level1");
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.configUrl, "http://127.0.0.1:1/c");
+    EXPECT_EQ(o.sandboxFile, "s.json");
+    EXPECT_EQ(o.width, 270);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_EQ(o.screenshot, "o.png");
+    EXPECT_DOUBLE_EQ(*o.screenshotAt, 1.0);
+    EXPECT_EQ(o.summary, "-");
+}
+
+TEST(CommandLineTest, RefusesBadArgumentsWithOneClearLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--seconds", "abc"}, "--seconds"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--frames", "1.5"}, "--frames"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--width", "0"}, "--width"},
+        {{"--height", "99999"}, "--height"},
+        {{"--scene"}, "--scene needs a value"},
+        {{"--seconds", "1", "--frames", "2"}, "cannot be used together"},
+        {{"--screenshot-at", "1"}, "needs --screenshot"},
+        {{"--headless=yes"}, "unknown option"},
+    };
+    for (const Case& c : cases) {
+        auto r = ParseCommandLine(c.args);
+        EXPECT_FALSE(r.ok()) << c.args[0];
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line: " << r.error;
+    }
+}
+
+}  // namespace
+}  // namespace henstorm
