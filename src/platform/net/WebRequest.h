@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "platform/net/WebRequestOptions.h"
+
+namespace henstorm {
+
+/// An HTTP(S) GET that runs on the shared web worker thread while the main thread polls it.
+/// The caller owns the request through the returned shared_ptr; dropping it early cancels the transfer.
+/// The result accessors read empty / 0 until `isDone()` is true, and never change afterwards.
+class WebRequest {
+  public:
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    /// Starts a GET of an http:// or https:// URL and returns at once. Any other or malformed URL gives a
+    /// request that is already done with an error. Any thread; never throws on bad input.
+    static std::shared_ptr<WebRequest> Get(std::string url, WebRequestOptions options = {});
+
+    /// True once the result below is final.
+    bool isDone() const { return done_.load(std::memory_order_acquire); }
+    /// Empty on success (a 2xx answer); otherwise why it failed, including "HTTP error N" for other codes.
+    const std::string& error() const;
+    /// The HTTP status of the final answer; 0 when no answer arrived (transport failure, abort).
+    long responseCode() const;
+    /// The body of the final answer (also for non-2xx answers); empty on transport failure.
+    const std::string& text() const;
+
+    /// Gives up on the request: it is done at once with the error "aborted", unless its result had already
+    /// arrived. The transfer itself is cancelled by the worker shortly after. Main thread.
+    void Abort();
+
+  private:
+    friend class WebWorker;
+
+    WebRequest() = default;
+    /// Publishes the result unless another party (worker or Abort) already did. Any thread.
+    void Finish(std::string error, long responseCode, std::string text);
+    /// True once some party has started publishing a result (the worker then drops the transfer).
+    bool IsSettled() const { return settled_.load(std::memory_order_acquire); }
+
+    std::atomic<bool> settled_{false};
+    std::atomic<bool> done_{false};
+    std::string error_;
+    long responseCode_ = 0;
+    std::string text_;
+};
+
+}  // namespace henstorm
