@@ -31,6 +31,8 @@ protected:
     void RenewHandle();
 
 private:
+    friend class ObjectPool;  // a pooled instance starts each life with fresh handles
+
     Handle handle_;
 };
 

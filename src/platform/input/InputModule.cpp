@@ -1,0 +1,55 @@
+#include "platform/input/InputModule.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/Camera.h"
+
+namespace henstorm {
+
+InputModule::InputModule(std::unique_ptr<InputBackend> backend) : backend_(std::move(backend)) {}
+
+void InputModule::PollInput(World&) {
+    const bool wasHeld = state_.pressHeld;
+    const bool backWasHeld = state_.backHeld;
+    const Vector2 previous = state_.pointer;
+    backend_->Poll(sample_);
+
+    state_.pointer = {sample_.pointer.x, static_cast<float>(Screen::height()) - sample_.pointer.y};
+    state_.pressHeld = sample_.pressed;
+    state_.pressBegan = sample_.pressed && !wasHeld;
+    state_.pressEnded = !sample_.pressed && wasHeld;
+    state_.backHeld = sample_.back;
+    state_.backDown = sample_.back && !backWasHeld;
+
+    state_.touchCount = state_.pressHeld || state_.pressEnded ? 1 : 0;
+    Touch& touch = state_.touch;
+    touch.position = state_.pointer;
+    touch.deltaPosition = state_.pressBegan ? Vector2{} : state_.pointer - previous;
+    touch.phase = state_.pressBegan                  ? TouchPhase::Began
+                  : state_.pressEnded                ? TouchPhase::Ended
+                  : touch.deltaPosition != Vector2{} ? TouchPhase::Moved
+                                                     : TouchPhase::Stationary;
+}
+
+void InputModule::AfterUpdate(World&) {
+    if (state_.pressBegan) {
+        const Camera* camera = Camera::main();
+        dragTarget_ =
+            hitTest_ && camera ? hitTest_(camera->ScreenToWorldPoint(state_.pointer).xy()) : nullptr;
+    } else if (!state_.pressHeld) {
+        dragTarget_ = {};
+    } else if (GameObject* target = dragTarget_.Get()) {
+        SendDrag(*target);
+    }
+}
+
+void InputModule::SendDrag(GameObject& target) {
+    const ObjectRef ref = target;
+    // By index and re-checked each time: a callback may add components, release or disable the object.
+    for (std::size_t i = 0; ref.Get() && i < target.components().size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(target.components()[i].get());
+        if (behaviour && behaviour->isActiveAndEnabled()) behaviour->OnMouseDrag();
+    }
+}
+
+}  // namespace henstorm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace henstorm {
+
+/// The running tweens and delayed calls of one world, in reusable slots whose generation makes old
+/// handles read as inactive. Owned (shared, so handles can detect its end) by `TweenRunner`.
+class TweenTable : public std::enable_shared_from_this<TweenTable> {
+  public:
+    /// What a new tween does; a tween without a target is a delayed call.
+    struct Spec {
+        /// The clock reading it starts from: game time, or real time when `unscaled`.
+        double start = 0;
+        float seconds = 0;
+        bool unscaled = false;
+        ObjectRef target;  // rotated object, if any
+        float fromZ = 0;
+        float toZ = 0;
+        Ease ease = Ease::Linear;
+        std::function<void()> onComplete;
+    };
+
+    TweenTable();
+
+    /// Starts a tween. One added from a callback during `Advance` is first looked at in the next one.
+    TweenHandle Add(Spec spec);
+    void Kill(std::uint32_t index, std::uint32_t generation);
+    bool IsActive(std::uint32_t index, std::uint32_t generation) const;
+
+    /// Brings every tween to the given clock readings; completion callbacks run last for their tween
+    /// and may start or kill others.
+    void Advance(double time, double unscaledTime);
+
+  private:
+    struct Slot {
+        Spec spec;
+        std::uint32_t generation = 1;
+        bool active = false;
+        bool fresh = false;  // added during the running Advance
+    };
+
+    void Free(std::uint32_t index);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    bool advancing_ = false;
+};
+
+}  // namespace henstorm

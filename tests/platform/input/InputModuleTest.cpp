@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/render/Camera.h"
+
+namespace henstorm {
+namespace {
+
+class DragCounter : public Behaviour {
+  public:
+    void OnMouseDrag() override { ++drags; }
+    int drags = 0;
+};
+
+class InputModuleTest : public ::testing::Test {
+  protected:
+    InputModuleTest() {
+        world.MakeCurrent();
+        Screen::SetSize(540, 960);
+        auto backend = std::make_unique<ScriptedInput>();
+        script = backend.get();
+        module = &world.AddModule(std::make_unique<InputModule>(std::move(backend)));
+    }
+    void Step() { world.Step(1 / 60.f); }
+
+    World world;
+    ScriptedInput* script = nullptr;
+    InputModule* module = nullptr;
+};
+
+TEST_F(InputModuleTest, ScriptedPressReachesTheFacadeFrameByFrame) {
+    struct Frame {
+        bool down, held, up;
+        int touches;
+        TouchPhase phase;
+        Vector2 position;  // bottom-left origin
+    };
+    auto expect = [](const Frame& f, int frame) {
+        EXPECT_EQ(Input::GetMouseButtonDown(0), f.down) << "frame " << frame;
+        EXPECT_EQ(Input::GetMouseButton(0), f.held) << "frame " << frame;
+        EXPECT_EQ(Input::GetMouseButtonUp(0), f.up) << "frame " << frame;
+        EXPECT_FALSE(Input::GetMouseButton(1));
+        ASSERT_EQ(Input::touchCount(), f.touches) << "frame " << frame;
+        if (f.touches == 0) return;
+        EXPECT_EQ(Input::GetTouch(0).phase, f.phase) << "frame " << frame;
+        EXPECT_EQ(Input::GetTouch(0).position, f.position) << "frame " << frame;
+        EXPECT_EQ(Input::mousePosition(), Vector3(f.position)) << "frame " << frame;
+    };
+
+    script->Press({100, 200});
+    Step();
+    expect({true, true, false, 1, TouchPhase::Began, {100, 760}}, 1);
+    Step();
+    expect({false, true, false, 1, TouchPhase::Stationary, {100, 760}}, 2);
+    script->MoveTo({120, 150});
+    Step();
+    expect({false, true, false, 1, TouchPhase::Moved, {120, 810}}, 3);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(20, 50));
+    script->Lift();
+    Step();
+    expect({false, false, true, 1, TouchPhase::Ended, {120, 810}}, 4);
+    Step();
+    expect({false, false, false, 0, TouchPhase::Ended, {}}, 5);
+
+    script->Tap({10, 10});
+    Step();
+    expect({true, true, false, 1, TouchPhase::Began, {10, 950}}, 6);
+    Step();
+    expect({false, false, true, 1, TouchPhase::Ended, {10, 950}}, 7);
+}
+
+TEST_F(InputModuleTest, BackKeyIsDownForOneFrame) {
+    script->PressBack();
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST_F(InputModuleTest, DragGoesToTheEnabledBehavioursOfThePressedObjectWhileHeld) {
+    world.CreateObject("camera").AddComponent<Camera>();
+    GameObject& ship = world.CreateObject("ship");
+    auto& enabled = ship.AddComponent<DragCounter>();
+    auto& disabled = ship.AddComponent<DragCounter>();
+    disabled.SetEnabled(false);
+    module->SetHitTest([&](Vector2 point) { return point.Length() < 0.5f ? &ship : nullptr; });
+
+    script->Press({270, 480});  // the centre of the screen: world (0, 0)
+    Step();
+    EXPECT_EQ(enabled.drags, 0) << "not in the frame the press began";
+    Step();
+    script->MoveTo({500, 900});  // leaving the collider does not end the drag
+    Step();
+    EXPECT_EQ(enabled.drags, 2);
+    script->Lift();
+    Step();
+    Step();
+    EXPECT_EQ(enabled.drags, 2) << "no drag once lifted";
+    EXPECT_EQ(disabled.drags, 0);
+
+    script->Press({10, 10});  // misses the ship
+    Step();
+    Step();
+    EXPECT_EQ(enabled.drags, 2);
+}
+
+}  // namespace
+}  // namespace henstorm
