@@ -53,6 +53,8 @@ class FieldContext {
 
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
+    /// The path inside the field being read now ("[2].count"), empty at the field itself.
+    const std::string& path() const { return path_; }
     /// Where inside the field the failure happened ("[2].count"), empty at the field itself.
     const std::string& failurePath() const { return failurePath_; }
     void ClearFailure() { failure_.clear(), failurePath_.clear(); }

@@ -6,10 +6,16 @@
 
 namespace henstorm {
 
+bool Prefab::BuildInto(World& world, GameObject& root, std::string& error) const {
+    if (builder_) return builder_(world, root, error);
+    error = "it has no builder";
+    return false;
+}
+
 GameObject* Prefab::InstantiateInactive(World& world, Vector3 position, float rotationZ, GameObject* parent) const {
     GameObject& root = world.CreateObject(name_, parent, false);
     std::string error;
-    if (!builder_ || !builder_(world, root, error)) {
+    if (!BuildInto(world, root, error)) {
         Log::Error("template '" + name_ + "' could not be built: " + error);
         world.DestroyImmediate(root);
         return nullptr;

@@ -29,6 +29,9 @@ public:
     /// The same, but the root stays inactive whatever the template says (the pool activates it).
     GameObject* InstantiateInactive(World& world, Vector3 position, float rotationZ = 0,
                                     GameObject* parent = nullptr) const;
+    /// Fills `root`, an inactive object made by the caller, with the template's components and children
+    /// (a template instance inside a scene or another template). false with `error` when it cannot.
+    bool BuildInto(World& world, GameObject& root, std::string& error) const;
 
 private:
     std::string name_;
