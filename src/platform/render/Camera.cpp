@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace henstorm {
 namespace {
@@ -23,6 +24,10 @@ Vector3 ScreenCentre() {
 }
 
 }  // namespace
+
+HENSTORM_REGISTER_COMPONENT(Camera, [](ComponentDeclaration<Camera>& d) {
+    d.Field("orthographicSize", &Camera::orthographicSize);
+});
 
 void Camera::OnEnable() {
     EnabledCameras().push_back(this);

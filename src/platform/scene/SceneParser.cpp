@@ -316,12 +316,12 @@ bool SceneParser::FailFromField() {
 }
 
 std::string SceneParser::Describe(const Location& where, std::string_view message) const {
-    std::string out = file_ + ":";
-    std::string separator = " ";
-    if (!where.object.empty()) out += separator + "object " + where.object, separator = ", ";
-    if (!where.component.empty()) out += separator + "component " + where.component, separator = ", ";
-    if (!where.field.empty()) out += separator + "field " + Quoted(where.field);
-    return out + ": " + std::string(message);
+    std::string place;
+    auto add = [&place](const std::string& part) { place += (place.empty() ? " " : ", ") + part; };
+    if (!where.object.empty()) add("object " + where.object);
+    if (!where.component.empty()) add("component " + where.component);
+    if (!where.field.empty()) add("field " + Quoted(where.field));
+    return file_ + ":" + place + (place.empty() ? " " : ": ") + std::string(message);
 }
 
 }  // namespace henstorm

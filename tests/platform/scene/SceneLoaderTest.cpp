@@ -186,6 +186,8 @@ struct BadFile {
     std::vector<std::string> mentions;
 };
 
+void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
+
 class SceneErrorTest : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(SceneErrorTest, FailsWithOneLineAndCreatesNothing) {
