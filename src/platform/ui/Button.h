@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/ButtonClickEvent.h"
+
+namespace henstorm {
+
+/// A clickable UI element. It styles the `Image` on its object: the renderer multiplies that image's
+/// colour by `tint()` and draws `SpriteFor(image.sprite)`. The input back-end reports presses
+/// through `PointerDown` / `PointerUp`; the game or a test clicks with `Press`.
+class Button : public Behaviour {
+  public:
+    enum class Transition { None, ColorTint, SpriteSwap };
+
+    /// A button that is not interactable ignores presses and shows its disabled look.
+    bool interactable = true;
+    Transition transition = Transition::ColorTint;
+    Color normalColor = Color::White();
+    Color pressedColor{0.784f, 0.784f, 0.784f, 1};
+    Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
+    /// Sprites for `Transition::SpriteSwap`; nullptr keeps the image's own sprite.
+    const Sprite* pressedSprite = nullptr;
+    const Sprite* disabledSprite = nullptr;
+    /// Runs on every click: scene-bound calls, then code listeners.
+    ButtonClickEvent onClick;
+
+    /// A click: raises `onClick` unless the button is not interactable or not active and enabled.
+    void Press();
+    /// The press started on this button (input back-end).
+    void PointerDown();
+    /// The press ended; released over the button it counts as a click (input back-end).
+    void PointerUp(bool releasedInside);
+    /// True between an accepted `PointerDown` and the matching `PointerUp`.
+    bool pressed() const { return pressed_; }
+
+    /// Colour the image is multiplied by for the current state.
+    Color tint() const;
+    /// The sprite to draw for the current state, given the image's own sprite.
+    const Sprite* SpriteFor(const Sprite* imageSprite) const;
+
+    void OnDisable() override { pressed_ = false; }
+
+  private:
+    bool accepts() const { return interactable && isActiveAndEnabled(); }
+
+    bool pressed_ = false;
+};
+
+}  // namespace henstorm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/ui/TextAnchor.h"
+
+namespace henstorm {
+
+/// A label drawn in its object's rect. The game reads and writes the fields at any time; the
+/// renderer picks them up when it draws. Disabling the component hides the label.
+class Text : public Behaviour {
+  public:
+    /// UTF-8.
+    std::string text;
+    /// Glyph height in canvas units.
+    int fontSize = 14;
+    Color color{0.196f, 0.196f, 0.196f, 1};
+    TextAnchor alignment = TextAnchor::UpperLeft;
+};
+
+}  // namespace henstorm
