@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Vector2.h"
+#include "platform/physics/FixtureGeometry.h"
+#include "platform/physics/Rigidbody2D.h"
+
+class b2Body;
+class b2Fixture;
+class b2World;
+
+namespace henstorm {
+
+class Collider2D;
+class GameObject;
+class Transform;
+
+/// The Box2D mirror of one world's colliders and bodies, owned by its `PhysicsWorld2D`. Keeps Box2D in
+/// step with the transforms and component fields, steps it and records trigger overlap starts.
+///
+/// A collider rides its nearest enabled `Rigidbody2D` unless it is a trigger on a non-dynamic one;
+/// every other collider gets a body of its own that follows its transform: dynamic without gravity for
+/// a trigger (so it meets every other collider, as Box2D only pairs bodies when one is dynamic, and,
+/// being a sensor, is never pushed), kinematic for a solid one (it pushes dynamic bodies, is not
+/// pushed, and ignores other non-dynamic bodies). Main thread only.
+class PhysicsScene {
+  public:
+    /// Identifies one fixture of a collider; a collider disabled, destroyed or rebuilt since reads as gone.
+    struct ColliderId {
+        std::uint32_t slot = 0;
+        std::uint32_t serial = 0;
+    };
+    /// Two colliders whose overlap began, at least one a trigger.
+    struct TriggerPair {
+        ColliderId a, b;
+    };
+
+    PhysicsScene();
+    ~PhysicsScene();
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+    /// Component hooks: called from OnEnable / OnDisable and the rigidbody's velocity accessors.
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    void AddRigidbody(Rigidbody2D& rigidbody);
+    void RemoveRigidbody(Rigidbody2D& rigidbody);
+    Vector2 VelocityOf(const Rigidbody2D& rigidbody) const;
+    /// Applies the rigidbody's changed fields first, so a velocity set right after a type change holds.
+    void SetVelocityOf(const Rigidbody2D& rigidbody, Vector2 velocity);
+
+    /// Applies changed component fields and scales, and teleports bodies whose transforms moved.
+    void SyncFromTransforms();
+    /// Syncs, steps Box2D by `seconds` and writes moved rigidbodies back to their transforms.
+    void Step(float seconds);
+    /// The overlap starts recorded since the last call, valid until the next call (not during a step).
+    const std::vector<TriggerPair>& TakeTriggerStarts();
+    /// The collider if it still has that fixture, else nullptr.
+    Collider2D* Resolve(ColliderId id) const;
+    /// The collider containing the point with the lowest z (nearest the camera), or nullptr.
+    Collider2D* ColliderAt(Vector2 worldPoint);
+
+  private:
+    class Contacts;
+    struct Pose {
+        Vector2 position;
+        float rotation = 0;  // degrees
+        bool operator==(const Pose&) const = default;
+    };
+    struct BodyRecord {
+        b2Body* body = nullptr;            // nullptr: a free slot
+        Transform* transform = nullptr;    // the transform it follows (and drives, for rigidbodies)
+        Rigidbody2D* rigidbody = nullptr;  // nullptr: the own body of one collider
+        Pose syncedTransform, syncedBody;  // the poses at which the two last agreed
+        RigidbodyType2D type = RigidbodyType2D::Dynamic;  // the rigidbody fields last applied
+        float gravityScale = 1;
+        bool simulated = true;
+    };
+    struct ColliderRecord {
+        Collider2D* collider = nullptr;  // nullptr: a free slot
+        b2Fixture* fixture = nullptr;
+        std::uint32_t body = 0;
+        std::uint32_t serial = 0;
+        Rigidbody2D* rigidbody = nullptr;  // its nearest enabled rigidbody when attached
+        bool onRigidbody = false;          // the fixture is on that rigidbody's body
+        bool trigger = false;
+        FixtureGeometry geometry;
+    };
+
+    void Attach(Collider2D& collider, Rigidbody2D* rigidbody);
+    void Detach(Collider2D& collider);
+    void SyncCollider(std::uint32_t slot);
+    FixtureGeometry GeometryOf(const ColliderRecord& record) const;
+    std::uint32_t CreateBody(Transform& transform, Rigidbody2D* rigidbody, bool ownTrigger, bool enabled);
+    void DestroyBody(std::uint32_t slot);
+    static Pose BodyPose(const b2Body& body);
+    void ApplyRigidbodyFields(BodyRecord& record);
+    void PushTransform(BodyRecord& record);
+    void WriteBack();
+
+    std::vector<BodyRecord> bodies_;  // slot 0 stays free: the "no record" of the components
+    std::vector<std::uint32_t> freeBodies_;
+    std::vector<ColliderRecord> colliders_;  // slot 0 likewise
+    std::vector<std::uint32_t> freeColliders_;
+    std::vector<Collider2D*> scratch_;
+    std::vector<TriggerPair> taken_;
+    std::uint32_t nextSerial_ = 1;
+    std::unique_ptr<Contacts> contacts_;
+    std::unique_ptr<b2World> world_;  // last, so it goes first: its bodies are gone before the listener
+};
+
+}  // namespace henstorm

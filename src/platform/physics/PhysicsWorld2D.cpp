@@ -1,0 +1,60 @@
+#include "platform/physics/PhysicsWorld2D.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsScene.h"
+
+namespace henstorm {
+namespace {
+
+bool DestroyPending(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (t->gameObject().destroyRequested()) return true;
+    return false;
+}
+
+// The collider if it may still take part in a delivery: same fixture, object not on its way out.
+Collider2D* Participant(const PhysicsScene& scene, PhysicsScene::ColliderId id) {
+    Collider2D* collider = scene.Resolve(id);
+    return collider && !DestroyPending(collider->gameObject()) ? collider : nullptr;
+}
+
+// Both sides are checked again before every call: any callback may switch either of them off.
+void Deliver(const PhysicsScene& scene, PhysicsScene::ColliderId receiver, PhysicsScene::ColliderId other) {
+    for (std::size_t i = 0;; ++i) {
+        Collider2D* self = Participant(scene, receiver);
+        Collider2D* partner = Participant(scene, other);
+        if (!self || !partner) return;
+        const auto& components = self->gameObject().components();
+        if (i >= components.size()) return;
+        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        if (behaviour && behaviour->isActiveAndEnabled()) behaviour->OnTriggerEnter2D(*partner);
+    }
+}
+
+}  // namespace
+
+PhysicsWorld2D::PhysicsWorld2D() : scene_(std::make_unique<PhysicsScene>()) {}
+
+PhysicsWorld2D::~PhysicsWorld2D() = default;
+
+PhysicsWorld2D& PhysicsWorld2D::Of(World& world) {
+    if (auto* physics = world.GetModule<PhysicsWorld2D>()) return *physics;
+    return world.AddModule(std::make_unique<PhysicsWorld2D>());
+}
+
+Collider2D* PhysicsWorld2D::OverlapPoint(Vector2 worldPoint) {
+    return scene_->ColliderAt(worldPoint);
+}
+
+void PhysicsWorld2D::FixedStep(World&, float fixedDeltaTime) {
+    scene_->Step(fixedDeltaTime);
+    const auto& begun = scene_->TakeTriggerStarts();
+    for (const PhysicsScene::TriggerPair& pair : begun) {
+        Deliver(*scene_, pair.a, pair.b);
+        Deliver(*scene_, pair.b, pair.a);
+    }
+}
+
+}  // namespace henstorm
