@@ -11,7 +11,7 @@ namespace henstorm {
 /// (left mouse button or first finger); other buttons never report. Without an `InputModule` in the
 /// world nothing is ever pressed. Main thread.
 class Input {
-  public:
+public:
     /// True in the frame the press began.
     static bool GetMouseButtonDown(int button);
     /// True in every frame the press is held, the first one included.

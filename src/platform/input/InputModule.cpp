@@ -2,6 +2,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/Camera.h"
 
 namespace henstorm {
@@ -31,16 +34,22 @@ void InputModule::PollInput(World&) {
                                                      : TouchPhase::Stationary;
 }
 
-void InputModule::AfterUpdate(World&) {
+void InputModule::AfterUpdate(World& world) {
     if (state_.pressBegan) {
-        const Camera* camera = Camera::main();
-        dragTarget_ =
-            hitTest_ && camera ? hitTest_(camera->ScreenToWorldPoint(state_.pointer).xy()) : nullptr;
+        dragTarget_ = ObjectUnderPress(world, state_.pointer);
     } else if (!state_.pressHeld) {
         dragTarget_ = {};
     } else if (GameObject* target = dragTarget_.Get()) {
         SendDrag(*target);
     }
+}
+
+GameObject* InputModule::ObjectUnderPress(World& world, Vector2 pixels) {
+    auto* physics = world.GetModule<PhysicsWorld2D>();
+    const Camera* camera = Camera::main();
+    if (!physics || !camera) return nullptr;
+    Collider2D* collider = physics->OverlapPoint(camera->ScreenToWorldPoint(pixels).xy());
+    return collider ? &collider->gameObject() : nullptr;
 }
 
 void InputModule::SendDrag(GameObject& target) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/engine/EngineModule.h"
@@ -14,29 +13,25 @@ class GameObject;
 
 /// Turns a back-end's per-frame levels into the frame's input (edges, touch phase, pixels with the
 /// origin at the bottom-left) at the start of the frame, and delivers drags after `Update`: while a
-/// press that began on a collider is held, every enabled behaviour of that collider's object gets
-/// `OnMouseDrag` once per frame, from the frame after the press began to the last frame it is held.
+/// press that began on a collider (the world's `PhysicsWorld2D::OverlapPoint` under the main camera)
+/// is held, every enabled behaviour of that collider's object gets `OnMouseDrag` once per frame, from
+/// the frame after the press began to the last frame it is held.
 /// Add it with `World::AddModule`; `Input` is its facade. Main thread.
 class InputModule : public EngineModule {
-  public:
-    /// The object whose collider contains a world point, or nullptr.
-    using HitTest = std::function<GameObject*(Vector2 worldPoint)>;
-
+public:
     /// Takes ownership of the back-end.
     explicit InputModule(std::unique_ptr<InputBackend> backend);
 
-    /// Sets how a press finds the object it began on (the 2D physics world's point query).
-    void SetHitTest(HitTest hitTest) { hitTest_ = std::move(hitTest); }
     const InputState& state() const { return state_; }
 
     void PollInput(World& world) override;
     void AfterUpdate(World& world) override;
 
-  private:
-    void SendDrag(GameObject& target);
+private:
+    static GameObject* ObjectUnderPress(World& world, Vector2 pixels);
+    static void SendDrag(GameObject& target);
 
     std::unique_ptr<InputBackend> backend_;
-    HitTest hitTest_;
     InputSample sample_;
     InputState state_;
     ObjectRef dragTarget_;

@@ -7,7 +7,7 @@ namespace henstorm {
 /// An input back-end driven by code (tests, the autopilot). Each call changes what the next polls
 /// report; positions are pixels with the origin at the TOP-left, like a window's.
 class ScriptedInput : public InputBackend {
-  public:
+public:
     /// Puts the primary press down at `pixels`, held from the next poll until `Lift`.
     void Press(Vector2 pixels);
     /// Moves the pointer (and the press, if held).
@@ -21,7 +21,7 @@ class ScriptedInput : public InputBackend {
 
     void Poll(InputSample& sample) override;
 
-  private:
+private:
     InputSample next_;
     bool liftAfterPoll_ = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/engine/World.h"
 #include "platform/pool/PooledInstance.h"
 #include "platform/scene/Prefab.h"
+#include "platform/scene/PrefabLibrary.h"
 
 namespace henstorm {
 namespace {
@@ -46,20 +47,21 @@ std::size_t ObjectPool::ParkedCount(std::string_view templateName) const {
                                                   [](const ObjectRef& ref) { return ref.Get() != nullptr; }));
 }
 
-void ObjectPool::Prewarm(const PrefabFinder& find) {
+void ObjectPool::Prewarm(PrefabLibrary& library) {
     for (std::size_t i = 0; i < buckets_.size(); ++i) {
-        if (buckets_[i].prewarm == 0) continue;
-        const Prefab* prefab = find ? find(buckets_[i].templateName) : nullptr;
+        Bucket& bucket = buckets_[i];
+        if (bucket.prewarm == 0) continue;
+        std::string error;
+        const Prefab* prefab = library.Load(bucket.templateName, &error);
         if (!prefab) {
-            Log::Error("Pool: no template named '" + buckets_[i].templateName + "' to pre-warm");
+            Log::Error("Pool: cannot pre-warm '" + bucket.templateName + "': " + error);
             continue;
         }
-        for (auto n = ParkedCount(buckets_[i].templateName);
-             n < static_cast<std::size_t>(buckets_[i].prewarm); ++n) {
+        for (auto n = ParkedCount(bucket.templateName); n < static_cast<std::size_t>(bucket.prewarm); ++n) {
             GameObject* object = Build(*prefab, {}, 0, &ParkingRoot(), static_cast<std::uint32_t>(i));
             if (!object) break;  // the template does not build; Prefab logged why
             object->GetComponent<PooledInstance>()->parked = true;
-            buckets_[i].parked.push_back(object);
+            bucket.parked.push_back(object);
         }
     }
 }

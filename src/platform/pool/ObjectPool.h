@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +16,8 @@ namespace henstorm {
 class GameObject;
 class PooledInstance;
 class Prefab;
+class PrefabLibrary;
 class World;
-
-/// Finds a template by name (the prefab library, or a test's own table); nullptr when there is none.
-using PrefabFinder = std::function<const Prefab*(std::string_view name)>;
 
 /// The object pool of one world (add it with `World::AddModule`; `Pool` is its facade).
 ///
@@ -33,13 +30,13 @@ using PrefabFinder = std::function<const Prefab*(std::string_view name)>;
 /// destroyed (end of frame) on release. Instances in use are ordinary scene roots: a scene load
 /// destroys them. Main thread; spawning and releasing from inside callbacks is fine.
 class ObjectPool : public EngineModule {
-  public:
+public:
     /// A pool for `world` keeping the templates in `reuse` (usually `PoolConfig::Load` of pool.json).
     ObjectPool(World& world, std::vector<PoolEntry> reuse);
 
-    /// Builds inactive, parked instances until each entry has its pre-warm count; templates that
-    /// `find` does not know are logged and skipped. Call once the templates are loaded.
-    void Prewarm(const PrefabFinder& find);
+    /// Builds inactive, parked instances until each entry has its pre-warm count, taking the templates
+    /// from `library` (read on first use); templates that do not load are logged and skipped.
+    void Prewarm(PrefabLibrary& library);
 
     /// An active instance of `prefab` (inactive if the template's root is) at a world position and z
     /// rotation in degrees; a parked one when the template is kept for reuse. nullptr (logged) if the
@@ -55,7 +52,7 @@ class ObjectPool : public EngineModule {
     /// Instances of `templateName` parked and ready for reuse.
     std::size_t ParkedCount(std::string_view templateName) const;
 
-  private:
+private:
     struct Bucket {
         std::string templateName;
         int prewarm = 0;

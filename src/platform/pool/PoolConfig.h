@@ -12,7 +12,7 @@ namespace henstorm {
 /// "Coin"}]}`. A text that is not valid JSON or has a wrong type anywhere yields an empty list and one error
 /// line.
 class PoolConfig {
-  public:
+public:
     /// Largest accepted pre-warm count; larger values are clamped (with a warning) to keep memory bounded.
     static constexpr int kMaxPrewarm = 1024;
 

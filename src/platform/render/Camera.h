@@ -11,7 +11,7 @@ namespace henstorm {
 /// Pixels in the bars map on at the same scale, to points beyond the field's edges. Screen points are
 /// pixels with the origin at the BOTTOM-left (as `Input::mousePosition`). Main thread.
 class Camera : public Behaviour {
-  public:
+public:
     /// Width / height of the visible field.
     static constexpr float kFieldAspect = 9.0f / 16.0f;
 

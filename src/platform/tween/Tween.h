@@ -12,7 +12,7 @@ class Transform;
 /// The game's entry to the current world's `TweenRunner`. Without one, nothing runs: an error is
 /// logged and the handle is inactive. Main thread; safe to call from tween callbacks.
 class Tween {
-  public:
+public:
     /// Calls `fn` once after `seconds` of game time (real time with `unscaled`).
     static TweenHandle DelayedCall(float seconds, std::function<void()> fn, bool unscaled = false);
     /// Turns `target`'s local z rotation to the absolute angle `degreesZ` (degrees, no wrapping) over

@@ -10,7 +10,7 @@ class TweenTable;
 /// Refers to one tween or delayed call. Cheap to copy; stays safe after the tween ends or its world
 /// goes (it then reads as inactive). A default handle refers to nothing. Main thread.
 class TweenHandle {
-  public:
+public:
     TweenHandle() = default;
 
     /// Stops the tween where it is, without its completion callback. Nothing happens if it has ended.
@@ -18,7 +18,7 @@ class TweenHandle {
     /// True until the tween completes or is killed (or its transform's object goes).
     bool IsActive() const;
 
-  private:
+private:
     friend class TweenTable;
     TweenHandle(std::weak_ptr<TweenTable> table, std::uint32_t index, std::uint32_t generation)
         : table_(std::move(table)), index_(index), generation_(generation) {}

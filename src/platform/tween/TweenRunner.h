@@ -16,7 +16,7 @@ class TweenTable;
 /// `World::AddModule`; `Tween` is its facade). Scaled tweens advance by game time and stand still
 /// while the time scale is 0; unscaled ones advance by real frame time. Main thread.
 class TweenRunner : public EngineModule {
-  public:
+public:
     /// Runs the tweens of `world`, which owns the runner.
     explicit TweenRunner(const World& world);
     ~TweenRunner() override;
@@ -30,7 +30,7 @@ class TweenRunner : public EngineModule {
 
     void LateTick(World& world) override;
 
-  private:
+private:
     double Now(bool unscaled) const;
 
     const World& world_;

@@ -14,7 +14,7 @@ namespace henstorm {
 /// The running tweens and delayed calls of one world, in reusable slots whose generation makes old
 /// handles read as inactive. Owned (shared, so handles can detect its end) by `TweenRunner`.
 class TweenTable : public std::enable_shared_from_this<TweenTable> {
-  public:
+public:
     /// What a new tween does; a tween without a target is a delayed call.
     struct Spec {
         /// The clock reading it starts from: game time, or real time when `unscaled`.
@@ -39,7 +39,7 @@ class TweenTable : public std::enable_shared_from_this<TweenTable> {
     /// and may start or kill others.
     void Advance(double time, double unscaledTime);
 
-  private:
+private:
     struct Slot {
         Spec spec;
         std::uint32_t generation = 1;

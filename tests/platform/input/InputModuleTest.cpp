@@ -6,31 +6,32 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/Camera.h"
 
 namespace henstorm {
 namespace {
 
 class DragCounter : public Behaviour {
-  public:
+public:
     void OnMouseDrag() override { ++drags; }
     int drags = 0;
 };
 
 class InputModuleTest : public ::testing::Test {
-  protected:
+protected:
     InputModuleTest() {
         world.MakeCurrent();
         Screen::SetSize(540, 960);
         auto backend = std::make_unique<ScriptedInput>();
         script = backend.get();
-        module = &world.AddModule(std::make_unique<InputModule>(std::move(backend)));
+        world.AddModule(std::make_unique<InputModule>(std::move(backend)));
     }
     void Step() { world.Step(1 / 60.f); }
 
     World world;
     ScriptedInput* script = nullptr;
-    InputModule* module = nullptr;
 };
 
 TEST_F(InputModuleTest, ScriptedPressReachesTheFacadeFrameByFrame) {
@@ -85,12 +86,13 @@ TEST_F(InputModuleTest, BackKeyIsDownForOneFrame) {
 }
 
 TEST_F(InputModuleTest, DragGoesToTheEnabledBehavioursOfThePressedObjectWhileHeld) {
+    world.AddModule(std::make_unique<PhysicsWorld2D>());
     world.CreateObject("camera").AddComponent<Camera>();
     GameObject& ship = world.CreateObject("ship");
+    ship.AddComponent<CircleCollider2D>().radius = 0.5f;
     auto& enabled = ship.AddComponent<DragCounter>();
     auto& disabled = ship.AddComponent<DragCounter>();
     disabled.SetEnabled(false);
-    module->SetHitTest([&](Vector2 point) { return point.Length() < 0.5f ? &ship : nullptr; });
 
     script->Press({270, 480});  // the centre of the screen: world (0, 0)
     Step();

@@ -9,12 +9,13 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/Pool.h"
 #include "platform/scene/Prefab.h"
+#include "platform/scene/PrefabLibrary.h"
 
 namespace henstorm {
 namespace {
 
 class Counter : public Behaviour {
-  public:
+public:
     void Awake() override { ++awakes; }
     void OnEnable() override { ++enables; }
     void OnDisable() override { ++disables; }
@@ -24,12 +25,12 @@ class Counter : public Behaviour {
 
 // Hands its own object back to the pool from inside Update.
 class SelfReleaser : public Behaviour {
-  public:
+public:
     void Update() override { Pool::Release(&gameObject()); }
 };
 
 class ObjectPoolTest : public ::testing::Test {
-  protected:
+protected:
     ObjectPoolTest() { world.MakeCurrent(); }
     ~ObjectPoolTest() override { Log::SetSink({}); }
 
@@ -110,15 +111,16 @@ TEST_F(ObjectPoolTest, RefsFromAnEarlierLifeReadEmpty) {
 
 TEST_F(ObjectPoolTest, PrewarmBuildsInactiveInstancesThatSpawnsUseFirst) {
     ObjectPool& pool = AddPool({{"Bullet", 3}, {"Missing", 2}});
-    Prefab bullet = Template("Bullet");
+    PrefabLibrary library(::testing::TempDir() + "/no-prefabs-here");
+    const Prefab& bullet = *library.Add(Template("Bullet"));
     CaptureLog();
-    auto find = [&](std::string_view name) { return name == "Bullet" ? &bullet : nullptr; };
 
-    pool.Prewarm(find);
-    pool.Prewarm(find);
+    pool.Prewarm(library);
+    pool.Prewarm(library);
     EXPECT_EQ(builds, 3) << "pre-warming tops up to the count, not beyond";
     EXPECT_EQ(pool.ParkedCount("Bullet"), 3u);
-    EXPECT_EQ(logged.size(), 2u) << "the unknown template is logged on each pre-warm";
+    ASSERT_EQ(logged.size(), 2u) << "the unknown template is logged on each pre-warm";
+    EXPECT_NE(logged[0].find("Missing"), std::string::npos);
     for (GameObject* object : world.objects())
         if (object->name() == "Bullet") {
             EXPECT_FALSE(object->activeInHierarchy());

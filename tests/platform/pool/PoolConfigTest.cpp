@@ -11,7 +11,7 @@ namespace henstorm {
 namespace {
 
 class PoolConfigTest : public ::testing::Test {
-  protected:
+protected:
     PoolConfigTest() {
         Log::SetSink([this](Log::Level level, std::string_view line) {
             if (level == Log::Level::Error) errors.emplace_back(line);

@@ -9,7 +9,7 @@ namespace henstorm {
 namespace {
 
 class CameraTest : public ::testing::Test {
-  protected:
+protected:
     CameraTest() { world.MakeCurrent(); }
     ~CameraTest() override { Screen::SetSize(540, 960); }
     World world;

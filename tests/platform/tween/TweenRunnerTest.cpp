@@ -9,7 +9,7 @@ namespace henstorm {
 namespace {
 
 class TweenRunnerTest : public ::testing::Test {
-  protected:
+protected:
     TweenRunnerTest() {
         world.MakeCurrent();
         world.AddModule(std::make_unique<TweenRunner>(world));
