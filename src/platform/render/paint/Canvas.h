@@ -34,10 +34,15 @@ public:
     void Fill(const Path& path, const Paint& paint, const FillStyle& style = {});
     /// Draws `picture` with its top-left corner at pixel (dx, dy).
     void DrawImage(const Image32& picture, int dx, int dy, BlendMode blend = BlendMode::Normal, float opacity = 1);
+    /// Draws the `source` block of `picture` with that block's top-left corner at pixel (dx, dy).
+    void DrawImage(const Image32& picture, PixelRect source, int dx, int dy, BlendMode blend, float opacity);
+    /// The block every fill and draw so far stayed inside (the rest of the target is untouched).
+    const PixelRect& touched() const { return touched_; }
 
 private:
     Image32* target_;
     Rasterizer rasterizer_;
+    PixelRect touched_;
     std::vector<float> shade_;
 };
 

@@ -1,73 +1,62 @@
 #include "platform/render/paint/ImageFilter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <vector>
 
 namespace henstorm {
 namespace {
 
-/// One box pass along a line of `count` pixels spaced `stride` apart, window 2 * half + 1.
-void BoxLine(std::uint32_t* line, int count, int stride, int half, std::vector<std::uint32_t>& scratch) {
-    scratch.resize(count);
-    for (int i = 0; i < count; ++i) scratch[i] = line[i * stride];
-    const int window = 2 * half + 1;
-    const int reciprocal = (1 << 16) / window;
-    std::array<int, 4> sum{};
-    auto add = [&](std::uint32_t p, int sign) {
-        sum[0] += sign * Image32::Red(p);
-        sum[1] += sign * Image32::Green(p);
-        sum[2] += sign * Image32::Blue(p);
-        sum[3] += sign * Image32::Alpha(p);
-    };
-    for (int i = 0; i < std::min(half, count); ++i) add(scratch[i], 1);
-    for (int i = 0; i < count; ++i) {
-        if (i + half < count) add(scratch[i + half], 1);
-        if (i - half - 1 >= 0) add(scratch[i - half - 1], -1);
-        auto avg = [reciprocal](int v) { return static_cast<std::uint32_t>(std::min(255, (v * reciprocal + (1 << 15)) >> 16)); };
-        line[i * stride] = Image32::Pack(avg(sum[0]), avg(sum[1]), avg(sum[2]), avg(sum[3]));
+/// One box pass along each row, window 2 * half + 1.
+void BoxRows(std::vector<float>& alpha, int w, int h, int half, std::vector<float>& scratch) {
+    const float scale = 1.0f / static_cast<float>(2 * half + 1);
+    scratch.resize(w);
+    for (int y = 0; y < h; ++y) {
+        float* line = alpha.data() + static_cast<std::size_t>(y) * w;
+        std::copy(line, line + w, scratch.begin());
+        float sum = 0;
+        for (int i = 0; i < std::min(half, w); ++i) sum += scratch[i];
+        for (int i = 0; i < w; ++i) {
+            if (i + half < w) sum += scratch[i + half];
+            if (i - half - 1 >= 0) sum -= scratch[i - half - 1];
+            line[i] = std::max(0.0f, sum * scale);
+        }
+    }
+}
+
+/// One box pass down every column at once (row by row, so memory is read in order).
+void BoxColumns(std::vector<float>& alpha, int w, int h, int half, std::vector<float>& scratch,
+                std::vector<float>& sums) {
+    const float scale = 1.0f / static_cast<float>(2 * half + 1);
+    scratch = alpha;
+    sums.assign(w, 0.0f);
+    auto row = [&](int y) { return scratch.data() + static_cast<std::size_t>(y) * w; };
+    for (int y = 0; y < std::min(half, h); ++y)
+        for (int x = 0; x < w; ++x) sums[x] += row(y)[x];
+    for (int y = 0; y < h; ++y) {
+        if (y + half < h)
+            for (int x = 0; x < w; ++x) sums[x] += row(y + half)[x];
+        if (y - half - 1 >= 0)
+            for (int x = 0; x < w; ++x) sums[x] -= row(y - half - 1)[x];
+        float* out = alpha.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x) out[x] = std::max(0.0f, sums[x] * scale);
     }
 }
 
 }  // namespace
 
-ImageFilter::Rect ImageFilter::VisibleBounds(const Image32& image) {
-    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const std::uint32_t* row = image.Row(y);
-        for (int x = 0; x < image.width(); ++x) {
-            if (Image32::Alpha(row[x]) == 0) continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = y;
-        }
+ImageFilter::Mask ImageFilter::MaskOf(const Image32& image, PixelRect rect) {
+    Mask mask{rect.width, rect.height, std::vector<float>(static_cast<std::size_t>(rect.width) * rect.height)};
+    for (int y = 0; y < rect.height; ++y) {
+        const std::uint32_t* row = image.Row(rect.y + y) + rect.x;
+        for (int x = 0; x < rect.width; ++x)
+            mask.alpha[static_cast<std::size_t>(y) * rect.width + x] = Image32::Alpha(row[x]) / 255.0f;
     }
-    return x1 < 0 ? Rect{} : Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return mask;
 }
 
-Image32 ImageFilter::Crop(const Image32& image, Rect rect) {
-    int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
-    int x1 = std::min(rect.x + rect.width, image.width()), y1 = std::min(rect.y + rect.height, image.height());
-    Image32 part(std::max(0, x1 - x0), std::max(0, y1 - y0));
-    for (int y = y0; y < y1; ++y) std::copy(image.Row(y) + x0, image.Row(y) + x1, part.Row(y - y0));
-    return part;
-}
-
-void ImageFilter::Blur(Image32& image, float radius) {
-    if (radius <= 0 || image.empty()) return;
-    int half = std::max(1, static_cast<int>(std::lround(radius / 3)));
-    std::vector<std::uint32_t> scratch;
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < image.height(); ++y) BoxLine(image.Row(y), image.width(), 1, half, scratch);
-        for (int x = 0; x < image.width(); ++x) BoxLine(image.Row(0) + x, image.height(), image.width(), half, scratch);
-    }
-}
-
-Image32 ImageFilter::Spread(const Image32& image, float radius) {
-    Image32 mask(image.width(), image.height());
-    int reach = static_cast<int>(std::ceil(radius + 0.5f));
+void ImageFilter::Spread(Mask& mask, float radius) {
+    const int w = mask.width, h = mask.height;
+    const int reach = static_cast<int>(std::ceil(radius + 0.5f));
     struct Offset {
         int dx, dy;
         float weight;
@@ -78,31 +67,53 @@ Image32 ImageFilter::Spread(const Image32& image, float radius) {
             float weight = std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
             if (weight > 0) disk.push_back({dx, dy, weight});
         }
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            float best = static_cast<float>(Image32::Alpha(image.At(x, y)));
-            for (const Offset& o : disk) {
-                if (best >= 255) break;
-                int sx = x + o.dx, sy = y + o.dy;
-                if (sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height()) continue;
-                best = std::max(best, Image32::Alpha(image.At(sx, sy)) * o.weight);
+    // Counts of covered pixels per block (summed-area table) let empty neighbourhoods be skipped at once.
+    std::vector<int> covered(static_cast<std::size_t>(w + 1) * (h + 1), 0);
+    auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * (w + 1) + x; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            covered[at(x + 1, y + 1)] = (mask.alpha[static_cast<std::size_t>(y) * w + x] > 0) + covered[at(x, y + 1)] +
+                                        covered[at(x + 1, y)] - covered[at(x, y)];
+    std::vector<float> grown(mask.alpha.size(), 0.0f);
+    for (int y = 0; y < h; ++y) {
+        int ya = std::max(0, y - reach), yb = std::min(h, y + reach + 1);
+        for (int x = 0; x < w; ++x) {
+            float best = mask.alpha[static_cast<std::size_t>(y) * w + x];
+            int xa = std::max(0, x - reach), xb = std::min(w, x + reach + 1);
+            if (best >= 1 || covered[at(xb, yb)] - covered[at(xa, yb)] - covered[at(xb, ya)] + covered[at(xa, ya)] == 0) {
+                grown[static_cast<std::size_t>(y) * w + x] = best;
+                continue;
             }
-            auto a = static_cast<std::uint32_t>(best + 0.5f);
-            mask.At(x, y) = Image32::Pack(a, a, a, a);
+            for (const Offset& o : disk) {
+                int sx = x + o.dx, sy = y + o.dy;
+                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                best = std::max(best, mask.alpha[static_cast<std::size_t>(sy) * w + sx] * o.weight);
+            }
+            grown[static_cast<std::size_t>(y) * w + x] = best;
         }
     }
-    return mask;
+    mask.alpha = std::move(grown);
 }
 
-void ImageFilter::Tint(Image32& image, Color color) {
-    for (int y = 0; y < image.height(); ++y) {
-        std::uint32_t* row = image.Row(y);
-        for (int x = 0; x < image.width(); ++x) {
-            float a = Image32::Alpha(row[x]) * color.a;
-            auto channel = [a](float c) { return static_cast<std::uint32_t>(std::clamp(c * a, 0.0f, 255.0f) + 0.5f); };
-            row[x] = Image32::Pack(channel(color.r), channel(color.g), channel(color.b), channel(1));
-        }
+void ImageFilter::Blur(Mask& mask, float radius) {
+    if (radius <= 0 || mask.alpha.empty()) return;
+    int half = std::max(1, static_cast<int>(std::lround(radius / 3)));
+    std::vector<float> scratch, sums;
+    for (int pass = 0; pass < 3; ++pass) {
+        BoxRows(mask.alpha, mask.width, mask.height, half, scratch);
+        BoxColumns(mask.alpha, mask.width, mask.height, half, scratch, sums);
     }
+}
+
+Image32 ImageFilter::Colorize(const Mask& mask, Color color) {
+    Image32 image(mask.width, mask.height);
+    std::uint32_t* out = image.Row(0);
+    for (float coverage : mask.alpha) {
+        float a = std::min(coverage, 1.0f) * color.a * 255.0f;
+        *out++ = Image32::Pack(static_cast<std::uint32_t>(color.r * a + 0.5f), static_cast<std::uint32_t>(color.g * a + 0.5f),
+                               static_cast<std::uint32_t>(color.b * a + 0.5f), static_cast<std::uint32_t>(a + 0.5f));
+    }
+    return image;
 }
 
 }  // namespace henstorm

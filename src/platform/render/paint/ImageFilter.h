@@ -1,28 +1,31 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Color.h"
 #include "platform/render/paint/Image32.h"
+#include "platform/render/paint/PixelRect.h"
 
 namespace henstorm {
 
-/// Whole-picture operations for soft effects (shadows, glows, outlines). Pictures are premultiplied.
+/// Soft effects (shadows, glows, outlines) work on a shape's coverage alone: a one-channel mask is cut
+/// from a picture, grown and blurred, then coloured back into a picture.
 class ImageFilter {
 public:
-    /// A block of pixels: top-left corner and size.
-    struct Rect {
-        int x = 0, y = 0, width = 0, height = 0;
+    /// Coverage in [0, 1] per pixel, row-major. A value type.
+    struct Mask {
+        int width = 0, height = 0;
+        std::vector<float> alpha;
     };
 
-    /// The smallest block holding every pixel that is not fully transparent; empty when there is none.
-    static Rect VisibleBounds(const Image32& image);
-    /// A copy of the part of `image` inside `rect` (clipped to the picture).
-    static Image32 Crop(const Image32& image, Rect rect);
-    /// Softens in place: three box passes each way, reaching about `radius` pixels. Outside is transparent.
-    static void Blur(Image32& image, float radius);
-    /// A white mask of the picture's shape grown by `radius` pixels (anti-aliased edge).
-    static Image32 Spread(const Image32& image, float radius);
-    /// Recolours every pixel to `color`, keeping the shape: new alpha = old alpha x color alpha.
-    static void Tint(Image32& image, Color color);
+    /// The alpha of `image` inside `rect` (which must lie inside the picture).
+    static Mask MaskOf(const Image32& image, PixelRect rect);
+    /// Grows the mask's shape by `radius` pixels, keeping an anti-aliased edge.
+    static void Spread(Mask& mask, float radius);
+    /// Softens the mask: three box passes each way, reaching about `radius` pixels. Outside is empty.
+    static void Blur(Mask& mask, float radius);
+    /// A picture of the mask filled with `color` (straight alpha; its alpha scales the mask).
+    static Image32 Colorize(const Mask& mask, Color color);
 };
 
 }  // namespace henstorm

@@ -61,12 +61,13 @@ void Paint::BuildRamp(const std::vector<GradientStop>& input) {
 }
 
 void Paint::ShadeRow(int y, int x0, int x1, float* out) const {
-    for (int x = x0; x < x1; ++x, out += 4) {
+    // Pixel centres step by a constant in local space along a row.
+    Vector2 local = canvasToLocal_.Apply({static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f}) - from_;
+    const Vector2 step{canvasToLocal_.a, canvasToLocal_.b};
+    for (int x = x0; x < x1; ++x, out += 4, local += step) {
         Color c = solid_;
         if (kind_ != Kind::Solid) {
-            Vector2 local = canvasToLocal_.Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            Vector2 d = local - from_;
-            float t = kind_ == Kind::Linear ? Vector2::Dot(d, axis_) : d.Length() * axis_.x;
+            float t = kind_ == Kind::Linear ? Vector2::Dot(local, axis_) : local.Length() * axis_.x;
             c = ramp_[static_cast<std::size_t>(std::clamp(t, 0.0f, 1.0f) * (kRampSize - 1) + 0.5f)];
         }
         out[0] = c.r;

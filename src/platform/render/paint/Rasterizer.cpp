@@ -16,14 +16,14 @@ void Rasterizer::AddStep(float x, float weight) {
     touchedHi_ = std::max(touchedHi_, i + 1);
 }
 
-void Rasterizer::Fill(const Path& path, FillRule rule, int width, int height, const RowSink& sink) {
-    if (path.empty() || width <= 0 || height <= 0) return;
+PixelRect Rasterizer::Fill(const Path& path, FillRule rule, int width, int height, const RowSink& sink) {
+    if (path.empty() || width <= 0 || height <= 0) return {};
     Path::Bounds box = path.GetBounds();
     int x0 = std::max(0, static_cast<int>(std::floor(box.minX)));
     int x1 = std::min(width, static_cast<int>(std::ceil(box.maxX)) + 1);
     int y0 = std::max(0, static_cast<int>(std::floor(box.minY)));
     int y1 = std::min(height, static_cast<int>(std::ceil(box.maxY)));
-    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 >= x1 || y0 >= y1) return {};
 
     edges_.clear();
     for (const Path::Contour& contour : path.contours()) {
@@ -51,12 +51,19 @@ void Rasterizer::Fill(const Path& path, FillRule rule, int width, int height, co
             float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) * weight;
             while (next < edges_.size() && edges_[next].top <= sy) active_.push_back(next++);
             std::erase_if(active_, [&](std::size_t e) { return edges_[e].bottom <= sy; });
+            // Active edges stay ordered by x from one sample line to the next, so re-sorting them by
+            // insertion is nearly free.
             crossings_.clear();
             for (std::size_t e : active_) {
                 const Edge& edge = edges_[e];
-                if (edge.top <= sy) crossings_.emplace_back(edge.xAtTop + (sy - edge.top) * edge.slope, edge.direction);
+                crossings_.emplace_back(edge.xAtTop + (sy - edge.top) * edge.slope, edge.direction);
             }
-            std::sort(crossings_.begin(), crossings_.end());
+            for (std::size_t i = 1; i < crossings_.size(); ++i) {
+                for (std::size_t j = i; j > 0 && crossings_[j].first < crossings_[j - 1].first; --j) {
+                    std::swap(crossings_[j], crossings_[j - 1]);
+                    std::swap(active_[j], active_[j - 1]);
+                }
+            }
             int winding = 0;
             float spanStart = 0;
             for (auto [x, direction] : crossings_) {
@@ -83,6 +90,7 @@ void Rasterizer::Fill(const Path& path, FillRule rule, int width, int height, co
         int end = std::min(touchedHi_, x1 - x0);
         if (end > touchedLo_) sink(y, x0 + touchedLo_, x0 + end, coverage_.data() + touchedLo_);
     }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace henstorm

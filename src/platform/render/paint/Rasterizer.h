@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/paint/Path.h"
+#include "platform/render/paint/PixelRect.h"
 
 namespace henstorm {
 
@@ -19,7 +20,8 @@ public:
     using RowSink = std::function<void(int y, int x0, int x1, const float* coverage)>;
 
     /// Fills `path`, clipped to a `width` x `height` canvas, and hands every touched row to `sink`.
-    void Fill(const Path& path, FillRule rule, int width, int height, const RowSink& sink);
+    /// Returns the block of pixels that may have been handed out.
+    PixelRect Fill(const Path& path, FillRule rule, int width, int height, const RowSink& sink);
 
     static constexpr int kSampleLines = 16;
 

@@ -68,6 +68,7 @@ PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPi
     colorScopes_.clear();
     partDepth_ = 0;
     pixelScale_ = pixelScale;
+    layerDepth_ = 0;
     try {
         RecipeFields f(recipe);
         f.AllowOnly({"name", "about", "size", "ppu", "pivot", "border", "tile", "colors", "layers"});
@@ -95,6 +96,7 @@ PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPi
         bool tile = f.BoolOr("tile", false);
         if (const nlohmann::json* colors = f.Find("colors")) colorScopes_.push_back(colors);
 
+        if (!layers_.empty() && (layers_[0]->width() != width_ || layers_[0]->height() != height_)) layers_.clear();
         sprite.image = Image32(width_, height_);
         Canvas canvas(sprite.image);
         Affine2 base = Affine2::Translate({width_ / 2.0f, height_ / 2.0f}) * Affine2::Scale({pixelScale, pixelScale});
@@ -116,8 +118,10 @@ PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPi
         }
         return sprite;
     } catch (const RecipeError& error) {
+        layers_.clear();  // a layer may have been left half painted
         throw RecipeError(TrailText() + error.what());
     } catch (const nlohmann::json::exception& error) {
+        layers_.clear();
         throw RecipeError(TrailText() + error.what());
     }
 }
@@ -167,11 +171,15 @@ void RecipePainter::PaintPlaced(const nlohmann::json& shape, const std::string& 
         return;
     }
     // Effects and group-wide opacity need the shape on its own layer first.
-    Image32 layer(width_, height_);
+    if (layerDepth_ == layers_.size()) layers_.push_back(std::make_unique<Image32>(width_, height_));
+    Image32& layer = *layers_[layerDepth_++];
     Canvas layerCanvas(layer);
     PaintContent(shape, type, placed, layerCanvas, {ReadRule(f), BlendMode::Normal, 1});
-    PaintEffects(shape, layer, canvas);
-    canvas.DrawImage(layer, 0, 0, blend, opacity);
+    const PixelRect used = layerCanvas.touched();
+    PaintEffects(shape, layer, used, canvas);
+    canvas.DrawImage(layer, used, used.x, used.y, blend, opacity);
+    for (int y = used.y; y < used.y + used.height; ++y) std::fill_n(layer.Row(y) + used.x, used.width, 0u);
+    --layerDepth_;
 }
 
 void RecipePainter::PaintContent(const nlohmann::json& shape, const std::string& type, const Affine2& placed,
@@ -219,9 +227,9 @@ void RecipePainter::PaintContent(const nlohmann::json& shape, const std::string&
     }
 }
 
-void RecipePainter::PaintEffects(const nlohmann::json& shape, const Image32& layer, Canvas& canvas) const {
+void RecipePainter::PaintEffects(const nlohmann::json& shape, const Image32& layer, PixelRect used,
+                                 Canvas& canvas) const {
     RecipeFields f(shape);
-    const ImageFilter::Rect visible = ImageFilter::VisibleBounds(layer);
     // Each effect works on the shape's own block plus room to grow, not on the whole canvas.
     auto place = [&](const char* key, std::initializer_list<std::string_view> fields, float grow) {
         const nlohmann::json* spec = f.Find(key);
@@ -232,16 +240,13 @@ void RecipePainter::PaintEffects(const nlohmann::json& shape, const Image32& lay
         float blur = e.NumberOr("blur", 0) * pixelScale_;
         Color color = ResolveColor(e.String("color"));
         Vector2 offset = e.PairOr("offset", {0, 0}) * pixelScale_;
-        if (visible.width == 0) return;
-        int margin = static_cast<int>(std::ceil(spread + blur)) + 2;
-        int x0 = std::max(0, visible.x - margin), y0 = std::max(0, visible.y - margin);
-        int x1 = std::min(width_, visible.x + visible.width + margin);
-        int y1 = std::min(height_, visible.y + visible.height + margin);
-        Image32 mask = ImageFilter::Crop(layer, {x0, y0, x1 - x0, y1 - y0});
-        if (spread > 0) mask = ImageFilter::Spread(mask, spread);
-        ImageFilter::Tint(mask, color);
+        if (used.empty()) return;
+        const PixelRect area = used.Grown(static_cast<int>(std::ceil(spread + blur)) + 2, width_, height_);
+        ImageFilter::Mask mask = ImageFilter::MaskOf(layer, area);
+        if (spread > 0) ImageFilter::Spread(mask, spread);
         ImageFilter::Blur(mask, blur);
-        canvas.DrawImage(mask, x0 + static_cast<int>(std::lround(offset.x)), y0 + static_cast<int>(std::lround(offset.y)));
+        canvas.DrawImage(ImageFilter::Colorize(mask, color), area.x + static_cast<int>(std::lround(offset.x)),
+                         area.y + static_cast<int>(std::lround(offset.y)));
     };
     place("shadow", {"color", "blur", "offset"}, 0);
     place("glow", {"color", "blur", "spread"}, 0);

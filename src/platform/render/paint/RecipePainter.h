@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,7 @@ private:
     void PaintPlaced(const nlohmann::json& shape, const std::string& type, const Affine2& placed, Canvas& canvas);
     void PaintContent(const nlohmann::json& shape, const std::string& type, const Affine2& placed, Canvas& canvas,
                       const FillStyle& style);
-    void PaintEffects(const nlohmann::json& shape, const Image32& layer, Canvas& canvas) const;
+    void PaintEffects(const nlohmann::json& shape, const Image32& layer, PixelRect used, Canvas& canvas) const;
     /// The shape's outline in its own units; `isUnion` is set for shapes built from overlapping pieces.
     Path Geometry(const nlohmann::json& shape, const std::string& type, float tolerance, bool& isUnion) const;
     henstorm::Paint ReadPaint(const nlohmann::json& spec, const Path::Bounds& box) const;
@@ -57,6 +58,9 @@ private:
     std::vector<std::string> trail_;
     std::vector<const nlohmann::json*> colorScopes_;
     int partDepth_ = 0;
+    /// Scratch layers for shapes with effects, one per nesting level, kept transparent between uses.
+    std::vector<std::unique_ptr<Image32>> layers_;
+    std::size_t layerDepth_ = 0;
 };
 
 }  // namespace henstorm
