@@ -1,0 +1,41 @@
+#include "app/RunSummary.h"
+
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+namespace henstorm {
+
+std::string RunSummary::ToJson() const {
+    nlohmann::ordered_json j;
+    j["scene"] = scene;
+    j["result"] = result;
+    j["score"] = score;
+    j["time"] = time;
+    j["wave"] = wave;
+    j["maxwave"] = maxwave;
+    j["power"] = power;
+    j["coinsRun"] = coinsRun;
+    j["coinsStored"] = coinsStored;
+    j["frames"] = frames;
+    j["simSeconds"] = simSeconds;
+    j["wallSeconds"] = wallSeconds;
+    j["speedFactor"] = speedFactor();
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool WriteSummary(const RunSummary& summary, const std::string& target, std::string& error) {
+    std::string text = summary.ToJson() + "\n";
+    if (target == "-") {
+        std::cout << text << std::flush;
+        return true;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (!(out << text)) {
+        error = "cannot write the summary to '" + target + "'";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace henstorm

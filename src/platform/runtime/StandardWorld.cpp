@@ -1,0 +1,37 @@
+#include "platform/runtime/StandardWorld.h"
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputBackend.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsWorld2D.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/pool/PoolConfig.h"
+#include "platform/scene/SceneLibrary.h"
+#include "platform/store/SettingsCommitModule.h"
+#include "platform/tween/TweenRunner.h"
+
+namespace henstorm {
+
+void InstallStandardModules(World& world, StandardWorldOptions options) {
+    auto input = options.input ? std::move(options.input) : std::make_unique<ScriptedInput>();
+    world.AddModule(std::make_unique<InputModule>(std::move(input)));
+    PhysicsWorld2D::Of(world);
+
+    auto scenes = std::make_unique<SceneLibrary>(options.assetRoot);
+    auto prefabs = scenes->prefabs();
+    world.SetSceneSource(std::move(scenes));
+    if (options.pool) {
+        auto& pool = world.AddModule(
+            std::make_unique<ObjectPool>(world, PoolConfig::Load(options.assetRoot + "/pool.json")));
+        pool.Prewarm(*prefabs);
+    }
+
+    world.AddModule(std::make_unique<TweenRunner>(world));
+    world.AddModule(std::make_unique<AudioMixer>(std::move(options.audio)));
+    if (options.settings) world.AddModule(std::make_unique<SettingsCommitModule>(*options.settings));
+}
+
+}  // namespace henstorm
