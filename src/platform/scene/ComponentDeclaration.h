@@ -16,7 +16,7 @@ namespace henstorm {
 /// (`Method`). Handed to the function given to `HENSTORM_REGISTER_COMPONENT`; registration time only.
 template <class T>
 class ComponentDeclaration : public FieldDeclaration<T, Component> {
-  public:
+public:
     explicit ComponentDeclaration(ComponentType& type)
         : FieldDeclaration<T, Component>(type.fields()), type_(type) {}
 
@@ -40,7 +40,7 @@ class ComponentDeclaration : public FieldDeclaration<T, Component> {
              }});
     }
 
-  private:
+private:
     ComponentType& type_;
 };
 

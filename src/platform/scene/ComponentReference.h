@@ -11,7 +11,7 @@ class ComponentType;
 
 /// `{"ref": id, "component": T}` (T may be left out when the field's type is itself registered), or null.
 class ComponentReference {
-  public:
+public:
     int object = -1;
     const ComponentType* type = nullptr;
 

@@ -31,21 +31,6 @@ Types& RegisteredTypes() {
     return types;
 }
 
-// The argument converted to what the method takes; false when it cannot be.
-bool FitArgument(const MethodArg& arg, MethodArgKind kind, MethodArg& out) {
-    if (kind == MethodArgKind::None) {
-        out = std::monostate{};
-        return true;
-    }
-    if (kind == MethodArgKind::Float && std::holds_alternative<int>(arg)) {
-        out = static_cast<float>(std::get<int>(arg));
-        return true;
-    }
-    if (arg.index() != static_cast<std::size_t>(kind)) return false;
-    out = arg;
-    return true;
-}
-
 // Behaviour::Invoke works as soon as the library is linked, even before any component registers.
 [[maybe_unused]] const bool dispatcherInstalled = (RegisteredTypes(), true);
 
@@ -81,9 +66,16 @@ const ComponentType* ComponentRegistry::TypeOf(const Component& component) {
 bool ComponentRegistry::CallMethod(Component& component, std::string_view method, const MethodArg& arg) {
     const ComponentType* type = TypeOf(component);
     const ComponentType::Method* entry = type ? type->FindMethod(method) : nullptr;
-    MethodArg fitted;
-    if (!entry || !FitArgument(arg, entry->argKind, fitted)) return false;
-    entry->call(component, fitted);
+    if (!entry) return false;
+    // Passed on as it is whenever it fits, so a call copies no text.
+    if (entry->argKind == MethodArgKind::None)
+        entry->call(component, MethodArg{});
+    else if (entry->argKind == MethodArgKind::Float && std::holds_alternative<int>(arg))
+        entry->call(component, MethodArg(static_cast<float>(std::get<int>(arg))));
+    else if (arg.index() == static_cast<std::size_t>(entry->argKind))
+        entry->call(component, arg);
+    else
+        return false;
     return true;
 }
 

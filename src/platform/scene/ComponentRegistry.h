@@ -19,7 +19,7 @@ class GameObject;
 /// registry is built on first use, so registration order between files does not matter. It also
 /// serves `Behaviour::Invoke` (installed as the world's method dispatcher). Main thread after start-up.
 class ComponentRegistry {
-  public:
+public:
     /// Registers T under `name`; `declare(ComponentDeclaration<T>&)` declares its fields and methods.
     /// A second type with the same name is logged and ignored. Returns true (for the static initialiser).
     template <class T, class Declare>
@@ -49,7 +49,7 @@ class ComponentRegistry {
     /// Calls `method` on every component of `object` that has it (animation events); true if any did.
     static bool CallMethodOnObject(GameObject& object, std::string_view method, const MethodArg& arg = {});
 
-  private:
+private:
     static void Add(std::unique_ptr<ComponentType> type);
 };
 

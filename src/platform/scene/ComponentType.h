@@ -20,7 +20,7 @@ namespace henstorm {
 /// A registered component type: its name, how to add one to an object, its serialised fields and its
 /// callable methods. Made by `ComponentRegistry::Register`; lives as long as the process.
 class ComponentType {
-  public:
+public:
     /// A method callable by name; `call` receives an argument already converted to `argKind`.
     struct Method {
         std::string name;
@@ -69,7 +69,7 @@ class ComponentType {
     /// Adds a method; a repeated name is logged and ignored.
     void AddMethod(Method method);
 
-  private:
+private:
     using Attach = Component& (*)(GameObject&);
     using Match = bool (*)(const Component&);
     using Throw = void (*)();

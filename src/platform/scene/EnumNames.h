@@ -15,7 +15,7 @@ template <class E>
 class EnumNames {
     static_assert(std::is_enum_v<E>);
 
-  public:
+public:
     struct Entry {
         std::string name;
         E value;
@@ -38,7 +38,7 @@ class EnumNames {
         return out;
     }
 
-  private:
+private:
     // Function-local so declarations made from other files' static initialisers find it built.
     static std::vector<Entry>& entries() {
         static std::vector<Entry> all;

@@ -27,7 +27,7 @@ using FieldDecoder = std::function<Applier<Owner>(const nlohmann::json& value, F
 /// What field decoders need from the file being parsed: its object ids, templates, component types,
 /// and a place to record the first failure with the path inside the field ("[2].count").
 class FieldContext {
-  public:
+public:
     virtual ~FieldContext() = default;
 
     /// Index of the object with this id in the file; -1 when there is none.
@@ -61,7 +61,7 @@ class FieldContext {
 
     /// Extends the path inside the current field while it lives.
     class PathScope {
-      public:
+    public:
         PathScope(FieldContext& context, std::string_view step)
             : context_(context), size_(context.path_.size()) {
             context.path_ += step;
@@ -70,12 +70,12 @@ class FieldContext {
         PathScope(const PathScope&) = delete;
         PathScope& operator=(const PathScope&) = delete;
 
-      private:
+    private:
         FieldContext& context_;
         std::size_t size_;
     };
 
-  private:
+private:
     std::string path_, failure_, failurePath_;
 };
 

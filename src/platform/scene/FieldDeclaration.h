@@ -14,7 +14,7 @@ namespace henstorm {
 /// fields. Handed to the registration function of T; only used during static registration.
 template <class T, class Owner = T>
 class FieldDeclaration {
-  public:
+public:
     explicit FieldDeclaration(FieldList<Owner>& fields) : fields_(fields) {}
 
     /// Declares a data member (of T or a base of T) under the name used in files.
@@ -31,7 +31,7 @@ class FieldDeclaration {
         EnumNames<E>::Declare(names);
     }
 
-  private:
+private:
     FieldList<Owner>& fields_;
 };
 

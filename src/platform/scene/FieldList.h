@@ -15,7 +15,7 @@ struct FieldCodec;  // FieldCodec.h
 /// The serialised fields of one component or record type, by name, in declaration order.
 template <class Owner>
 class FieldList {
-  public:
+public:
     struct Entry {
         std::string name;
         FieldDecoder<Owner> decode;
@@ -45,7 +45,7 @@ class FieldList {
     }
     const std::vector<Entry>& entries() const { return entries_; }
 
-  private:
+private:
     std::vector<Entry> entries_;
 };
 

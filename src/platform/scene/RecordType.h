@@ -11,7 +11,7 @@ namespace henstorm {
 /// One per type, process-wide; filled by `HENSTORM_REGISTER_RECORD`.
 template <class R>
 class RecordType {
-  public:
+public:
     static RecordType& Instance() {
         static RecordType type;
         return type;
@@ -31,7 +31,7 @@ class RecordType {
         return true;
     }
 
-  private:
+private:
     std::string name_;
     FieldList<R> fields_;
     bool declared_ = false;

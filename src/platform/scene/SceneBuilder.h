@@ -16,14 +16,14 @@ struct SceneDescription;
 /// parented, then its fields are filled (so references in any order work), and only then are a scene's
 /// roots activated in file order, so Awake and OnEnable see wired fields. Main thread.
 class SceneBuilder : private ReferenceResolver {
-  public:
+public:
     /// Builds a scene. false with `error` when a template built in code does not fit; nothing is left then.
     static bool BuildScene(const SceneDescription& scene, World& world, std::string& error);
     /// Builds a template file into `root` (made inactive by the caller, which decides its activation).
     static bool BuildTemplate(const SceneDescription& file, World& world, GameObject& root,
                               std::string& error);
 
-  private:
+private:
     SceneBuilder(const SceneDescription& file, World& world) : file_(file), world_(world) {}
 
     GameObject* ObjectAt(int index) const override;

@@ -16,7 +16,7 @@ struct SceneDescription;
 /// (`{"scenes": ["Main", ...]}`), scene files `<root>/scenes/<Name>.json` read and kept parsed on first
 /// load, and templates from `<root>/prefabs`. Main thread.
 class SceneLibrary : public SceneSource {
-  public:
+public:
     /// Reads the build list now; when it does not load there are no scenes and `buildListError` says why.
     explicit SceneLibrary(std::string assetRoot = HENSTORM_ASSET_DIR);
     ~SceneLibrary() override;
@@ -37,7 +37,7 @@ class SceneLibrary : public SceneSource {
     /// The templates scenes instantiate; shared so pools and spawners can keep them past this library.
     const std::shared_ptr<PrefabLibrary>& prefabs() const { return prefabs_; }
 
-  private:
+private:
     void ReadBuildList();
     const SceneDescription* Parsed(int buildIndex, std::string& error);
 

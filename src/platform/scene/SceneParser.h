@@ -18,7 +18,7 @@ class PrefabLibrary;
 /// component, field or method, wrong type, dangling reference, duplicate id, unknown template) ends
 /// the read with one line naming the file, the object id, the component and the field. Main thread.
 class SceneParser : private FieldContext {
-  public:
+public:
     /// A scene may have many roots; a template file has exactly one.
     enum class FileKind { Scene, Template };
 
@@ -30,7 +30,7 @@ class SceneParser : private FieldContext {
     static std::unique_ptr<SceneDescription> Parse(std::string_view text, std::string file, FileKind kind,
                                                    PrefabLibrary& templates, std::string& error);
 
-  private:
+private:
     struct Location {
         std::string object;  // as shown: "id" in quotes, or #n before the id is known
         std::string component;

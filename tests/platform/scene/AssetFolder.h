@@ -9,7 +9,7 @@ namespace henstorm::test {
 
 /// A fresh asset root under the system temp folder, removed with the object.
 class AssetFolder {
-  public:
+public:
     AssetFolder() {
         std::random_device seed;
         root_ = std::filesystem::temp_directory_path() / ("henstorm-assets-" + std::to_string(seed()));
@@ -29,7 +29,7 @@ class AssetFolder {
         std::ofstream(root_ / relative, std::ios::binary | std::ios::trunc) << text;
     }
 
-  private:
+private:
     std::filesystem::path root_;
 };
 

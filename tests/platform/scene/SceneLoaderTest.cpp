@@ -40,7 +40,7 @@ constexpr const char* kLevel = R"({"objects": [
 ]})";
 
 class SceneLoaderTest : public ::testing::Test {
-  protected:
+protected:
     SceneLoaderTest() {
         assets.Write("prefabs/Spawner.json", kSpawner);
         assets.Write("scenes/Level.json", kLevel);
@@ -186,7 +186,9 @@ struct BadFile {
     std::vector<std::string> mentions;
 };
 
-void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
+void PrintTo(const BadFile& bad, std::ostream* out) {
+    *out << bad.name;
+}
 
 class SceneErrorTest : public ::testing::TestWithParam<BadFile> {};
 

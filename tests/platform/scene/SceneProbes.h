@@ -24,7 +24,7 @@ struct ProbeWave {
 };
 
 class ProbeTarget : public Behaviour {
-  public:
+public:
     std::string label;
     int presses = 0;
     float lastFloat = 0;
@@ -36,7 +36,7 @@ class ProbeTarget : public Behaviour {
 };
 
 class ProbeBehaviour : public Behaviour {
-  public:
+public:
     int count = 0;
     float speed = 0;
     double precise = 0;
