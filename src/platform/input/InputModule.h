@@ -22,9 +22,12 @@ public:
     /// Takes ownership of the back-end.
     explicit InputModule(std::unique_ptr<InputBackend> backend);
 
+    /// This frame's input (valid from the input step on).
     const InputState& state() const { return state_; }
 
+    /// Frame step 1: polls the back-end and derives edges, phase and bottom-left pixels.
     void PollInput(World& world) override;
+    /// Frame step 3: finds the object under a new press; sends drags while one is held.
     void AfterUpdate(World& world) override;
 
 private:

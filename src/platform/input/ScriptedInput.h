@@ -19,6 +19,7 @@ public:
     /// The back key, down for exactly one poll.
     void PressBack();
 
+    /// Reports the scripted state, then ends one-poll taps and back presses.
     void Poll(InputSample& sample) override;
 
 private:

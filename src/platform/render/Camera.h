@@ -29,6 +29,7 @@ public:
     /// World point to screen pixel; z is the distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 world) const;
 
+    /// Enabled cameras are listed for `main`, in the order they were enabled.
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -19,7 +19,7 @@ class TweenRunner : public EngineModule {
 public:
     /// Runs the tweens of `world`, which owns the runner.
     explicit TweenRunner(const World& world);
-    ~TweenRunner() override;
+    ~TweenRunner() override;  // handles outliving the runner read as inactive
 
     /// Calls `fn` once `seconds` from now, in the first tween step that reaches that time (0 or less:
     /// the next tween step, which is this frame's when called before it).
@@ -28,6 +28,7 @@ public:
     /// silently if the target's object is destroyed or released to the pool.
     TweenHandle Rotate(Transform& target, float degreesZ, float seconds, RotateOptions options = {});
 
+    /// Frame step 5: advances every tween to the world's clock.
     void LateTick(World& world) override;
 
 private:

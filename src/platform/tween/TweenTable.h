@@ -28,11 +28,14 @@ public:
         std::function<void()> onComplete;
     };
 
+    /// An empty table with room reserved, so steady play adds no allocations.
     TweenTable();
 
     /// Starts a tween. One added from a callback during `Advance` is first looked at in the next one.
     TweenHandle Add(Spec spec);
+    /// Ends the tween in `index` without its callback, if it is still that generation's.
     void Kill(std::uint32_t index, std::uint32_t generation);
+    /// True while the tween in `index` is that generation's, running, and its target (if any) lives.
     bool IsActive(std::uint32_t index, std::uint32_t generation) const;
 
     /// Brings every tween to the given clock readings; completion callbacks run last for their tween
