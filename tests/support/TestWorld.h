@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/engine/World.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/runtime/StandardWorld.h"
 
 namespace henstorm::test {
 
-/// A world for one test: current while it lives, seeded, stepped with a fixed frame time.
+/// A world for one test: current while it lives, seeded, stepped with a fixed frame time. With
+/// `WithModules` it also has the standard modules, scenes from an asset folder and scripted input.
 class TestWorld {
 public:
     explicit TestWorld(std::uint64_t seed = 1, float frameSeconds = 1.0f / 60.0f) : frame_(frameSeconds) {
@@ -14,9 +19,31 @@ public:
         world_.random().Seed(seed);
     }
 
+    /// A world with input, physics, pool (when the folder has pool.json), tweens and audio.
+    static std::unique_ptr<TestWorld> WithModules(const std::string& assetRoot = HENSTORM_ASSET_DIR,
+                                                  std::uint64_t seed = 1, bool pool = false) {
+        auto test = std::make_unique<TestWorld>(seed);
+        auto input = std::make_unique<ScriptedInput>();
+        test->input_ = input.get();
+        StandardWorldOptions options;
+        options.assetRoot = assetRoot;
+        options.input = std::move(input);
+        options.pool = pool;
+        InstallStandardModules(test->world_, std::move(options));
+        return test;
+    }
+
     World& world() { return world_; }
     World* operator->() { return &world_; }
     float frameSeconds() const { return frame_; }
+    /// The scripted touches of a `WithModules` world (nullptr otherwise).
+    ScriptedInput* input() { return input_; }
+
+    /// Builds a scene of the asset folder now; false with the loader's message.
+    bool LoadScene(const std::string& name, std::string* error = nullptr) {
+        int index = world_.sceneSource() ? world_.sceneSource()->BuildIndexOf(name) : -1;
+        return world_.LoadSceneNow(index, error);
+    }
 
     /// Runs `frames` frames.
     void Step(int frames = 1) {
@@ -31,6 +58,7 @@ public:
 private:
     World world_;
     float frame_;
+    ScriptedInput* input_ = nullptr;
 };
 
 }  // namespace henstorm::test
