@@ -39,6 +39,7 @@ public:
             [] { throw static_cast<T*>(nullptr); }, &Catches<T>));
     }
 
+    /// The name files use for this type.
     const std::string& name() const { return name_; }
     std::type_index typeIndex() const { return typeIndex_; }
 
@@ -50,6 +51,7 @@ public:
             if (matches_(*c)) return c.get();
         return nullptr;
     }
+    /// True when the component is of this type or a subtype.
     bool Matches(const Component& component) const { return matches_(component); }
     /// True when this type is `base` or derives from it.
     bool IsA(const ComponentType& base) const { return base.catches_(throw_); }
@@ -59,8 +61,10 @@ public:
         return Catches<X>(throw_);
     }
 
+    /// The serialised fields, by name.
     FieldList<Component>& fields() { return fields_; }
     const FieldList<Component>& fields() const { return fields_; }
+    /// The callable method with this name, or nullptr.
     const Method* FindMethod(std::string_view name) const {
         for (const Method& m : methods_)
             if (m.name == name) return &m;

@@ -26,6 +26,7 @@ public:
         for (auto& [name, value] : names)
             if (!Find(name)) entries().push_back({std::string(name), value});
     }
+    /// The entry with this name, or nullptr.
     static const Entry* Find(std::string_view name) {
         for (const Entry& e : entries())
             if (e.name == name) return &e;

@@ -51,6 +51,7 @@ public:
     /// Reads any number; fails otherwise.
     bool ReadNumber(const nlohmann::json& value, double& out);
 
+    /// The first recorded failure, empty if none.
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
     /// The path inside the field being read now ("[2].count"), empty at the field itself.

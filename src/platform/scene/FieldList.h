@@ -38,6 +38,7 @@ public:
                             }});
     }
 
+    /// The field with this name, or nullptr.
     const Entry* Find(std::string_view name) const {
         for (const Entry& e : entries_)
             if (e.name == name) return &e;

@@ -22,6 +22,7 @@ public:
     PrefabLibrary(const PrefabLibrary&) = delete;
     PrefabLibrary& operator=(const PrefabLibrary&) = delete;
 
+    /// Where template files are read from.
     const std::string& folder() const { return folder_; }
 
     /// Adds a template built in code; nullptr (logged) when the name is taken.

@@ -12,6 +12,7 @@ namespace henstorm {
 template <class R>
 class RecordType {
 public:
+    /// The one entry for R, made on first use.
     static RecordType& Instance() {
         static RecordType type;
         return type;

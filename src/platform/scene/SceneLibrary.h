@@ -24,6 +24,7 @@ public:
     /// The scene library the world reads from, or nullptr when it has another source.
     static SceneLibrary* Of(const World& world);
 
+    /// SceneSource: the build list and building a scene (parsed on first use).
     int BuildIndexOf(std::string_view name) const override;
     std::string NameAt(int buildIndex) const override;
     int sceneCount() const override { return static_cast<int>(scenes_.size()); }
