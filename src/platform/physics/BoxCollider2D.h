@@ -6,7 +6,7 @@ namespace henstorm {
 
 /// A rectangle collider, turned with its transform.
 class BoxCollider2D final : public Collider2D {
-  public:
+public:
     /// Full width and height, local units.
     Vector2 size{1, 1};
 

@@ -6,7 +6,7 @@ namespace henstorm {
 
 /// A circle collider. The radius scales with the larger of the transform's x and y scale.
 class CircleCollider2D final : public Collider2D {
-  public:
+public:
     /// Local units.
     float radius = 0.5f;
 

@@ -15,7 +15,7 @@ class PhysicsScene;
 /// transform. The fields are read at each physics step (and by `PhysicsWorld2D::OverlapPoint`), so
 /// changing them needs no call; the outline scales with the transform's lossy scale.
 class Collider2D : public Behaviour {
-  public:
+public:
     /// A trigger reports overlap starts (`OnTriggerEnter2D`) and never pushes or is pushed.
     bool isTrigger = false;
     /// Centre of the outline relative to the transform, local units.
@@ -27,10 +27,10 @@ class Collider2D : public Behaviour {
     void OnEnable() final;
     void OnDisable() final;
 
-  protected:
+protected:
     Collider2D() = default;
 
-  private:
+private:
     friend class PhysicsScene;
     PhysicsScene* scene_ = nullptr;  // set while enabled
     std::uint32_t slot_ = 0;         // the physics scene's record; 0 while it has none

@@ -15,7 +15,6 @@ class b2World;
 namespace henstorm {
 
 class Collider2D;
-class GameObject;
 class Transform;
 
 /// The Box2D mirror of one world's colliders and bodies, owned by its `PhysicsWorld2D`. Keeps Box2D in
@@ -27,7 +26,7 @@ class Transform;
 /// being a sensor, is never pushed), kinematic for a solid one (it pushes dynamic bodies, is not
 /// pushed, and ignores other non-dynamic bodies). Main thread only.
 class PhysicsScene {
-  public:
+public:
     /// Identifies one fixture of a collider; a collider disabled, destroyed or rebuilt since reads as gone.
     struct ColliderId {
         std::uint32_t slot = 0;
@@ -52,8 +51,6 @@ class PhysicsScene {
     /// Applies the rigidbody's changed fields first, so a velocity set right after a type change holds.
     void SetVelocityOf(const Rigidbody2D& rigidbody, Vector2 velocity);
 
-    /// Applies changed component fields and scales, and teleports bodies whose transforms moved.
-    void SyncFromTransforms();
     /// Syncs, steps Box2D by `seconds` and writes moved rigidbodies back to their transforms.
     void Step(float seconds);
     /// The overlap starts recorded since the last call, valid until the next call (not during a step).
@@ -63,7 +60,7 @@ class PhysicsScene {
     /// The collider containing the point with the lowest z (nearest the camera), or nullptr.
     Collider2D* ColliderAt(Vector2 worldPoint);
 
-  private:
+private:
     class Contacts;
     struct Pose {
         Vector2 position;
@@ -90,6 +87,8 @@ class PhysicsScene {
         FixtureGeometry geometry;
     };
 
+    /// Applies changed component fields and scales, and teleports bodies whose transforms moved.
+    void SyncFromTransforms();
     void Attach(Collider2D& collider, Rigidbody2D* rigidbody);
     void Detach(Collider2D& collider);
     void SyncCollider(std::uint32_t slot);

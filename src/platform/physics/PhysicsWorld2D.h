@@ -18,7 +18,7 @@ class World;
 /// deactivated, destroyed (or asked to be) or had its collider switched off by an earlier call gets
 /// nothing, and nor does its partner. One per world, owned by it; main thread only.
 class PhysicsWorld2D final : public EngineModule {
-  public:
+public:
     PhysicsWorld2D();
     ~PhysicsWorld2D() override;
 
@@ -32,7 +32,7 @@ class PhysicsWorld2D final : public EngineModule {
 
     void FixedStep(World& world, float fixedDeltaTime) override;
 
-  private:
+private:
     friend class Collider2D;
     friend class Rigidbody2D;
     PhysicsScene& scene() { return *scene_; }

@@ -17,7 +17,7 @@ enum class RigidbodyType2D : std::uint8_t { Dynamic, Kinematic, Static };
 /// transform teleports the body. The fields are read at each physics step, so changing them needs no
 /// call.
 class Rigidbody2D final : public Behaviour {
-  public:
+public:
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     /// Multiplies the world's gravity for this body (dynamic bodies only).
     float gravityScale = 1;
@@ -31,7 +31,7 @@ class Rigidbody2D final : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     friend class PhysicsScene;
     Vector2 velocity_;               // the velocity while there is no body
     PhysicsScene* scene_ = nullptr;  // set while enabled
