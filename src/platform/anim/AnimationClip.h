@@ -11,7 +11,9 @@ namespace henstorm {
 /// Keyframed tracks and timed events over `length` seconds; a looping clip starts over at the end,
 /// another one holds its last frame.
 struct AnimationClip {
+    /// For messages and tools.
     std::string name;
+    /// Seconds.
     float length = 1;
     bool loop = false;
     std::vector<AnimationTrack> tracks;

@@ -13,6 +13,7 @@ namespace henstorm {
 struct AnimationTrack {
     /// Child path from the animator's object ("a/b"); empty for the object itself.
     std::string path;
+    /// What the keys drive.
     AnimatedProperty property = AnimatedProperty::Position;
     /// Sorted by time.
     std::vector<AnimationKey> keys;

@@ -18,6 +18,7 @@ namespace henstorm {
 /// default parameters unless `keepStateOnDisable` is set. Main thread.
 class Animator : public Behaviour {
 public:
+    /// Which clock advances the animator.
     enum class UpdateMode {
         /// Game time: stops while the time scale is 0.
         Normal,
@@ -31,6 +32,7 @@ public:
     /// Playback rate of every state; negative values count as 0.
     float speed = 1;
     UpdateMode updateMode = UpdateMode::Normal;
+    /// Keep the state and parameters across deactivation instead of starting over.
     bool keepStateOnDisable = false;
 
     /// Parameter access by name; an unknown name is logged and ignored (reads false).
@@ -44,13 +46,16 @@ public:
     void Play(std::string_view state, float normalizedTime = 0);
     /// The current state's name, empty without a usable controller.
     const std::string& currentStateName();
+    /// True when the current state has this name.
     bool IsInState(std::string_view state) { return currentStateName() == state; }
     /// Time in the current state in clip lengths (grows past 1 on a clip that has ended or looped).
     float normalizedTime();
     /// Finds the animated children again (after the hierarchy under the animator changed).
     void Rebind();
 
+    /// Starts over in the default state unless `keepStateOnDisable` is set.
     void OnEnable() override;
+    /// Advances the state, fires events, takes at most one transition and applies the tracks.
     void Update() override;
 
 private:

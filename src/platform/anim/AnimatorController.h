@@ -14,7 +14,9 @@ namespace henstorm {
 /// file or in code, then linked once; after that it is read-only and may be shared by many animators.
 class AnimatorController {
 public:
+    /// Inputs the transitions test, by unique name.
     std::vector<AnimatorParameter> parameters;
+    /// By unique name.
     std::vector<AnimatorState> states;
     /// In priority order; any-state transitions are tested before the current state's.
     std::vector<AnimatorTransition> transitions;
@@ -24,6 +26,7 @@ public:
     /// Checks the names, resolves them to indices, sorts keys and events by time and completes short
     /// key values. false with `error` describing the first problem; the controller is unusable then.
     bool Link(std::string& error);
+    /// True after a successful `Link`; animators refuse a controller that is not.
     bool linked() const { return linked_; }
 
     /// Index of the state or parameter with this name, or -1.

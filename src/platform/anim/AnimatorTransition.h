@@ -13,8 +13,11 @@ namespace henstorm {
 struct AnimatorTransition {
     /// Source state; empty for a transition from any state (tested before the current state's own).
     std::string from;
+    /// Target state.
     std::string to;
+    /// All must hold.
     std::vector<AnimatorCondition> conditions;
+    /// Also wait for `exitTime`.
     bool hasExitTime = false;
     /// In clip lengths. Below 1 on a looping clip it is reached again on every loop.
     float exitTime = 1;

@@ -20,6 +20,7 @@ class ParticleSystem : public Behaviour {
 public:
     /// Seconds per emission cycle.
     float duration = 5;
+    /// Starts a new cycle after each one; otherwise emission ends after one.
     bool loop = true;
     /// Starts playing whenever the object becomes active.
     bool playOnAwake = true;
@@ -33,6 +34,7 @@ public:
     float startSpeed = 5;
     /// Diameter in world units.
     float startSize = 1;
+    /// Colour every particle is emitted with.
     Color startColor = Color::White();
     /// Capacity of the particle buffer; read when the system starts playing.
     int maxParticles = 1000;
@@ -46,19 +48,26 @@ public:
     /// Emits up to `count` particles now, as far as the buffer allows.
     void Emit(int count);
 
+    /// Emitting, or with live particles.
     bool isPlaying() const { return playing_; }
     /// Neither emitting nor with live particles.
     bool isStopped() const { return !playing_; }
+    /// Still making new particles.
     bool isEmitting() const { return emitting_; }
+    /// Live particles.
     int particleCount() const { return static_cast<int>(count_); }
     /// The live particles, for the renderer. Valid until the next simulation step.
     std::span<const Particle> particles() const { return {particles_.data(), count_}; }
     /// Seconds into the current cycle.
     float time() const { return time_; }
 
+    /// Seeds its random numbers.
     void Awake() override;
+    /// Plays when `playOnAwake` is set.
     void OnEnable() override;
+    /// Stops and clears.
     void OnDisable() override;
+    /// Ages, moves and emits particles in game time.
     void Update() override;
 
 private:

@@ -20,6 +20,7 @@ public:
     /// The world's mixer, added with a null output on first use.
     static AudioMixer& Of(World& world);
 
+    /// The back-end, owned by the mixer.
     AudioOutput& output() { return *output_; }
     /// Gain on top of every source, in [0, 1].
     float masterVolume() const { return masterVolume_; }
@@ -28,7 +29,9 @@ public:
     bool paused() const { return paused_; }
     void SetPaused(bool paused);
 
+    /// Advances the output by the real frame time.
     void LateTick(World& world) override;
+    /// Holds the sound while the application is paused.
     void ApplicationPause(World& world, bool paused) override;
 
 private:

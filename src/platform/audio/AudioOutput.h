@@ -16,6 +16,7 @@ struct VoiceStart {
     /// Linear gain in [0, 1], mute already applied.
     float volume = 1;
     bool loop = false;
+    /// Starts held (a paused source).
     bool paused = false;
 };
 
@@ -28,9 +29,13 @@ public:
 
     /// Starts a voice from the beginning of its clip; 0 when none is free.
     virtual VoiceId StartVoice(const VoiceStart& start) = 0;
+    /// Ends the voice at once; its id goes stale.
     virtual void StopVoice(VoiceId voice) = 0;
+    /// Linear gain in [0, 1], mute already applied.
     virtual void SetVoiceVolume(VoiceId voice, float volume) = 0;
+    /// Changes looping of a voice that is playing.
     virtual void SetVoiceLoop(VoiceId voice, bool loop) = 0;
+    /// Holds the voice where it is, or lets it go on.
     virtual void SetVoicePaused(VoiceId voice, bool paused) = 0;
     /// True from `StartVoice` until the voice is stopped or its non-looping clip has ended; a paused
     /// voice still counts.

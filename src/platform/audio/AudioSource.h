@@ -19,6 +19,7 @@ class AudioSource : public Behaviour {
 public:
     /// Owned by the `AudioClipLibrary`; the clip `Play` starts.
     const AudioClip* clip = nullptr;
+    /// Plays `clip` whenever the source becomes active and enabled.
     bool playOnAwake = true;
 
     /// Loop the main clip; takes effect on a clip already playing.
@@ -37,6 +38,7 @@ public:
     void Stop();
     /// Holds the main clip and the one-shots where they are.
     void Pause();
+    /// Resumes what `Pause` held.
     void UnPause();
     /// Plays `oneShot` once over whatever is playing, at `volume() * volumeScale`.
     void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1);
@@ -46,7 +48,9 @@ public:
     /// Seconds into the main clip.
     float time() const;
 
+    /// Plays when `playOnAwake` is set.
     void OnEnable() override;
+    /// Stops everything.
     void OnDisable() override;
 
     /// Declares the fields scene files may set and the methods they may call (component registry).

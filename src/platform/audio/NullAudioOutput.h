@@ -12,6 +12,7 @@ namespace henstorm {
 /// in a fixed table made up front; when all are busy, `StartVoice` returns 0.
 class NullAudioOutput : public AudioOutput {
 public:
+    /// Room for `maxVoices` voices at once (at most 65535).
     explicit NullAudioOutput(std::size_t maxVoices = 64);
 
     VoiceId StartVoice(const VoiceStart& start) override;

@@ -11,12 +11,14 @@ namespace henstorm {
 /// colour by `tint()` and draws `SpriteFor(image.sprite)`. The input back-end reports presses
 /// through `PointerDown` / `PointerUp`; the game or a test clicks with `Press`.
 class Button : public Behaviour {
-  public:
+public:
+    /// How the button shows its state: not at all, by tinting its image, or by swapping its sprite.
     enum class Transition { None, ColorTint, SpriteSwap };
 
     /// A button that is not interactable ignores presses and shows its disabled look.
     bool interactable = true;
     Transition transition = Transition::ColorTint;
+    /// Tints for `Transition::ColorTint`.
     Color normalColor = Color::White();
     Color pressedColor{0.784f, 0.784f, 0.784f, 1};
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
@@ -40,9 +42,10 @@ class Button : public Behaviour {
     /// The sprite to draw for the current state, given the image's own sprite.
     const Sprite* SpriteFor(const Sprite* imageSprite) const;
 
+    /// A press in progress is dropped.
     void OnDisable() override { pressed_ = false; }
 
-  private:
+private:
     bool accepts() const { return interactable && isActiveAndEnabled(); }
 
     bool pressed_ = false;

@@ -10,11 +10,12 @@ namespace henstorm {
 /// scaled to the screen, blending between matching the screen's width and its height. Drawn in
 /// `sortingOrder` (higher on top); disabling it hides the tree.
 class Canvas : public Behaviour {
-  public:
+public:
     /// Size in canvas units the layout is authored for.
     Vector2 referenceResolution{1080, 1920};
     /// 0 scales with the screen width, 1 with its height, in between blends (logarithmically).
     float matchWidthOrHeight = 0.5f;
+    /// Canvases draw in increasing order: a higher value is on top.
     int sortingOrder = 0;
 
     /// Screen pixels per canvas unit for the current screen size.

@@ -11,7 +11,7 @@ void Image::Declare(ComponentDeclaration<Image>& d) {
                         {"Radial360", FillMethod::Radial360}});
     d.Field("sprite", &Image::sprite);
     d.Field("color", &Image::color);
-    d.Field("type", &Image::type);
+    d.Field("imageType", &Image::type);  // "type" names the component in files
     d.Field("fillMethod", &Image::fillMethod);
     d.Field("fillOrigin", &Image::fillOrigin);
     d.Field("fillClockwise", &Image::fillClockwise);

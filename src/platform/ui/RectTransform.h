@@ -10,7 +10,7 @@ namespace henstorm {
 /// position comes from here alone; the Transform's local scale and z rotation apply about the pivot
 /// when drawn, and its local position is not used by UI layout. Values in canvas units.
 class RectTransform : public Component {
-  public:
+public:
     /// Lower-left and upper-right anchors, as fractions of the parent rect.
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

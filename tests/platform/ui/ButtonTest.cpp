@@ -10,7 +10,7 @@ namespace {
 
 // A receiver for scene-bound click calls.
 class ClickReceiver : public Behaviour {
-  public:
+public:
     int total = 0;
     void Add(int amount) { total += amount; }
 };
@@ -20,7 +20,7 @@ HENSTORM_REGISTER_COMPONENT(ClickReceiver, [](ComponentDeclaration<ClickReceiver
 });
 
 class ButtonTest : public ::testing::Test {
-  protected:
+protected:
     ButtonTest() : object(world->CreateObject("button")), button(object.AddComponent<Button>()) {
         button.onClick.AddListener([this] { ++clicks; });
     }

@@ -13,7 +13,7 @@ namespace {
 
 // Screen size is process-wide: each test sets its own and puts the old one back.
 class RectTransformTest : public ::testing::Test {
-  protected:
+protected:
     RectTransformTest() : savedWidth(Screen::width()), savedHeight(Screen::height()) {
         Screen::SetSize(1080, 1920);
         root.AddComponent<RectTransform>();

@@ -12,7 +12,7 @@ namespace {
 // A 1000 x 1000 viewport in the middle of a 1080 x 1920 canvas, with a 3000 tall list hanging from
 // its top edge: 2000 units of scrolling, starting at the top.
 class ScrollRectTest : public ::testing::Test {
-  protected:
+protected:
     ScrollRectTest() : savedWidth(Screen::width()), savedHeight(Screen::height()) {
         Screen::SetSize(1080, 1920);
         GameObject& canvas = world->CreateObject("canvas");
