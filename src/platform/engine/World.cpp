@@ -401,7 +401,7 @@ bool World::LoadSceneNow(int buildIndex, std::string* error) {
     std::string message;
     if (!sceneSource_ || buildIndex < 0 || buildIndex >= sceneSource_->sceneCount()) {
         message = "scene build index " + std::to_string(buildIndex) + " is not in the build list";
-    } else {
+    } else if (sceneSource_->Prepare(buildIndex, message)) {
         World* previous = currentWorld;
         currentWorld = this;
         UnloadScene();

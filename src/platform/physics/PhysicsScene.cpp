@@ -96,6 +96,8 @@ PhysicsScene::PhysicsScene()
       world_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
+    // Most bodies teleport with their transforms, so sweeping them for time of impact buys nothing.
+    world_->SetContinuousPhysics(false);
 }
 
 PhysicsScene::~PhysicsScene() = default;

@@ -28,6 +28,7 @@ public:
     int BuildIndexOf(std::string_view name) const override;
     std::string NameAt(int buildIndex) const override;
     int sceneCount() const override { return static_cast<int>(scenes_.size()); }
+    bool Prepare(int buildIndex, std::string& error) override { return Check(buildIndex, error); }
     bool Build(int buildIndex, World& world, std::string& error) override;
 
     /// Parses a scene (once) without building it, e.g. to check every scene at start-up. false with `error`.
