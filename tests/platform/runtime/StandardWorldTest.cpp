@@ -38,7 +38,8 @@ protected:
         root = fs::temp_directory_path() / ("henstorm-standard-" + std::to_string(::getpid()));
         fs::create_directories(root / "scenes");
         fs::create_directories(root / "prefabs");
-        std::ofstream(root / "scenes" / "build.json") << R"({"scenes": ["Field"]})";
+        std::ofstream(root / "scenes" / "build.json") << R"({"scenes": ["Field", "Broken"]})";
+        std::ofstream(root / "scenes" / "Broken.json") << R"({"objects": [{"id": "x", "components": [{"type": "Nope"}]}]})";
         std::ofstream(root / "scenes" / "Field.json") << R"({"objects": [
             {"id": "cam", "name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
             {"id": "ship", "name": "Player", "transform": {"position": [1, -3, 0]},
@@ -65,6 +66,16 @@ TEST_F(StandardWorldTest, LoadsASceneAndDeliversDragsFromScriptedTouches) {
     test->input()->Lift();
     test->Step(2);
     EXPECT_EQ(counter->drags, 3) << "from the frame after the press to the last frame it was held";
+}
+
+TEST_F(StandardWorldTest, ASceneThatDoesNotLoadLeavesTheCurrentSceneStanding) {
+    auto test = test::TestWorld::WithModules(root.string());
+    ASSERT_TRUE(test->LoadScene("Field"));
+    std::string error;
+    EXPECT_FALSE(test->LoadScene("Broken", &error));
+    EXPECT_NE(error.find("Nope"), std::string::npos) << error;
+    EXPECT_NE(GameObject::Find("Player"), nullptr);
+    EXPECT_EQ(test->world().activeScene().name, "Field");
 }
 
 }  // namespace
