@@ -23,8 +23,9 @@ struct Affine2 {
 
     /// This transform applied after `inner` (the result maps p to this(inner(p))).
     constexpr Affine2 operator*(const Affine2& inner) const {
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     constexpr Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     constexpr float Determinant() const { return a * d - b * c; }
@@ -36,9 +37,7 @@ struct Affine2 {
         return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
     }
     /// The largest factor by which the transform stretches a length (for curve flattening tolerances).
-    float MaxScale() const {
-        return std::fmax(std::sqrt(a * a + b * b), std::sqrt(c * c + d * d));
-    }
+    float MaxScale() const { return std::fmax(std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)); }
 };
 
 }  // namespace henstorm

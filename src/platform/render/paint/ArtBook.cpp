@@ -5,11 +5,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
 #include "platform/render/SpriteLibrary.h"
@@ -76,14 +75,15 @@ PaintedSprite Placeholder(const Job& job, float pixelScale) {
                            std::max(1, static_cast<int>(std::lround(size.y * pixelScale))));
     for (int y = 0; y < sprite.image.height(); ++y)
         for (int x = 0; x < sprite.image.width(); ++x)
-            sprite.image.At(x, y) = ((x / 8 + y / 8) % 2 == 0) ? Image32::Pack(255, 0, 255, 255)
-                                                               : Image32::Pack(40, 0, 40, 255);
+            sprite.image.At(x, y) =
+                ((x / 8 + y / 8) % 2 == 0) ? Image32::Pack(255, 0, 255, 255) : Image32::Pack(40, 0, 40, 255);
     return sprite;
 }
 
 /// Reads one recipe file's members: its default pixels per unit, its parts and its sprite jobs.
 void ReadRecipeFile(const RecipeFile& file, RecipePainter::PartTable& parts, std::vector<Job>& jobs,
-                    std::map<std::string, std::string, std::less<>>& spriteFiles, std::vector<std::string>& errors) {
+                    std::map<std::string, std::string, std::less<>>& spriteFiles,
+                    std::vector<std::string>& errors) {
     const nlohmann::json& doc = file.document;
     if (const auto partsIt = doc.find("parts"); partsIt != doc.end()) {
         for (const auto& [name, layers] : partsIt->items()) {
@@ -99,13 +99,15 @@ void ReadRecipeFile(const RecipeFile& file, RecipePainter::PartTable& parts, std
     for (std::size_t i = 0; i < sprites->size(); ++i) {
         const nlohmann::json& recipe = (*sprites)[i];
         auto name = recipe.is_object() ? recipe.find("name") : recipe.end();
-        if (!recipe.is_object() || name == recipe.end() || !name->is_string() || name->get<std::string>().empty()) {
+        if (!recipe.is_object() || name == recipe.end() || !name->is_string() ||
+            name->get<std::string>().empty()) {
             errors.push_back(file.name + ": sprites[" + std::to_string(i) + "] needs a \"name\"");
             continue;
         }
         std::string spriteName = name->get<std::string>();
         if (auto seen = spriteFiles.find(spriteName); seen != spriteFiles.end()) {
-            errors.push_back(file.name + ": sprite '" + spriteName + "' is already defined in " + seen->second);
+            errors.push_back(file.name + ": sprite '" + spriteName + "' is already defined in " +
+                             seen->second);
             continue;
         }
         spriteFiles.emplace(spriteName, file.name);
@@ -129,7 +131,8 @@ void PaintJobs(std::vector<Job>& jobs, const Palette& palette, const RecipePaint
         }
     };
     unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    std::size_t count = options.threads > 0 ? static_cast<std::size_t>(options.threads) : std::min(8u, hardware);
+    std::size_t count =
+        options.threads > 0 ? static_cast<std::size_t>(options.threads) : std::min(8u, hardware);
     count = std::clamp<std::size_t>(count, 1, std::max<std::size_t>(jobs.size(), 1));
     std::vector<std::jthread> helpers;
     for (std::size_t t = 1; t < count; ++t) helpers.emplace_back(work);
@@ -198,7 +201,8 @@ void ArtBook::Load(const ArtBookOptions& options) {
     }
     std::sort(sprites_.begin(), sprites_.end(),
               [](const PaintedSprite& l, const PaintedSprite& r) { return l.name < r.name; });
-    for (const PaintedSprite& sprite : sprites_) SpriteLibrary::Instance().SetSize(sprite.name, sprite.worldSize);
+    for (const PaintedSprite& sprite : sprites_)
+        SpriteLibrary::Instance().SetSize(sprite.name, sprite.worldSize);
     for (std::string& line : errors) {
         errors_.push_back("art: " + line);
         Log::Error(errors_.back());
@@ -206,8 +210,9 @@ void ArtBook::Load(const ArtBookOptions& options) {
 }
 
 const PaintedSprite* ArtBook::FindSprite(std::string_view name) const {
-    auto it = std::lower_bound(sprites_.begin(), sprites_.end(), name,
-                               [](const PaintedSprite& sprite, std::string_view n) { return sprite.name < n; });
+    auto it =
+        std::lower_bound(sprites_.begin(), sprites_.end(), name,
+                         [](const PaintedSprite& sprite, std::string_view n) { return sprite.name < n; });
     return it != sprites_.end() && it->name == name ? &*it : nullptr;
 }
 

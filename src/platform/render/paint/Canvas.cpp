@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kByte = 1.0f / 255.0f;
 
-std::uint32_t ToByte(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint32_t ToByte(float v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 /// Blends premultiplied source (r, g, b, a), already scaled by coverage, into one pixel.
 void BlendPixel(std::uint32_t& pixel, const float* s, BlendMode blend) {
@@ -42,47 +44,48 @@ inline void BlendOver(std::uint32_t& pixel, const float* s, float k) {
     }
     const float scale = 255.0f * k;
     auto mix = [&](int channel, float source) {
-        return static_cast<std::uint32_t>(std::min(255.0f, source * scale + static_cast<float>(channel) * keep + 0.5f));
+        return static_cast<std::uint32_t>(
+            std::min(255.0f, source * scale + static_cast<float>(channel) * keep + 0.5f));
     };
-    pixel = Image32::Pack(mix(Image32::Red(pixel), s[0]), mix(Image32::Green(pixel), s[1]), mix(Image32::Blue(pixel), s[2]),
-                          mix(Image32::Alpha(pixel), s[3]));
+    pixel = Image32::Pack(mix(Image32::Red(pixel), s[0]), mix(Image32::Green(pixel), s[1]),
+                          mix(Image32::Blue(pixel), s[2]), mix(Image32::Alpha(pixel), s[3]));
 }
 
 }  // namespace
 
 void Canvas::Fill(const Path& path, const Paint& paint, const FillStyle& style) {
     Image32& image = *target_;
-    PixelRect filled = rasterizer_.Fill(path, style.rule, image.width(), image.height(),
-                     [&](int y, int x0, int x1, const float* coverage) {
-                         std::uint32_t* row = image.Row(y);
-                         const float* src = nullptr;
-                         if (!paint.IsSolid()) {
-                             shade_.resize(static_cast<std::size_t>(x1 - x0) * 4);
-                             paint.ShadeRow(y, x0, x1, shade_.data());
-                             src = shade_.data();
-                         }
-                         const Color& solid = paint.Premultiplied();
-                         const float solidRgba[4] = {solid.r, solid.g, solid.b, solid.a};
-                         const bool opaqueSolid = !src && solid.a >= 0.999f && style.opacity >= 0.999f &&
-                                                  style.blend == BlendMode::Normal;
-                         const std::uint32_t solidPixel =
-                             Image32::Pack(ToByte(solid.r), ToByte(solid.g), ToByte(solid.b), 255);
-                         for (int x = x0; x < x1; ++x) {
-                             if (opaqueSolid && coverage[x - x0] >= 0.999f) {
-                                 row[x] = solidPixel;
-                                 continue;
-                             }
-                             float k = coverage[x - x0] * style.opacity;
-                             if (k <= 0.5f / 255.0f) continue;
-                             const float* c = src ? src + (x - x0) * 4 : solidRgba;
-                             if (style.blend == BlendMode::Normal) {
-                                 BlendOver(row[x], c, k);
-                                 continue;
-                             }
-                             const float scaled[4] = {c[0] * k, c[1] * k, c[2] * k, c[3] * k};
-                             BlendPixel(row[x], scaled, style.blend);
-                         }
-                     });
+    PixelRect filled = rasterizer_.Fill(
+        path, style.rule, image.width(), image.height(), [&](int y, int x0, int x1, const float* coverage) {
+            std::uint32_t* row = image.Row(y);
+            const float* src = nullptr;
+            if (!paint.IsSolid()) {
+                shade_.resize(static_cast<std::size_t>(x1 - x0) * 4);
+                paint.ShadeRow(y, x0, x1, shade_.data());
+                src = shade_.data();
+            }
+            const Color& solid = paint.Premultiplied();
+            const float solidRgba[4] = {solid.r, solid.g, solid.b, solid.a};
+            const bool opaqueSolid =
+                !src && solid.a >= 0.999f && style.opacity >= 0.999f && style.blend == BlendMode::Normal;
+            const std::uint32_t solidPixel =
+                Image32::Pack(ToByte(solid.r), ToByte(solid.g), ToByte(solid.b), 255);
+            for (int x = x0; x < x1; ++x) {
+                if (opaqueSolid && coverage[x - x0] >= 0.999f) {
+                    row[x] = solidPixel;
+                    continue;
+                }
+                float k = coverage[x - x0] * style.opacity;
+                if (k <= 0.5f / 255.0f) continue;
+                const float* c = src ? src + (x - x0) * 4 : solidRgba;
+                if (style.blend == BlendMode::Normal) {
+                    BlendOver(row[x], c, k);
+                    continue;
+                }
+                const float scaled[4] = {c[0] * k, c[1] * k, c[2] * k, c[3] * k};
+                BlendPixel(row[x], scaled, style.blend);
+            }
+        });
     touched_ = touched_.Union(filled);
 }
 
@@ -90,7 +93,8 @@ void Canvas::DrawImage(const Image32& picture, int dx, int dy, BlendMode blend, 
     DrawImage(picture, {0, 0, picture.width(), picture.height()}, dx, dy, blend, opacity);
 }
 
-void Canvas::DrawImage(const Image32& picture, PixelRect source, int dx, int dy, BlendMode blend, float opacity) {
+void Canvas::DrawImage(const Image32& picture, PixelRect source, int dx, int dy, BlendMode blend,
+                       float opacity) {
     Image32& image = *target_;
     source = source.Grown(0, picture.width(), picture.height());
     // Offset from target pixels to picture pixels.

@@ -33,7 +33,8 @@ public:
     /// Fills a path given in canvas pixels.
     void Fill(const Path& path, const Paint& paint, const FillStyle& style = {});
     /// Draws `picture` with its top-left corner at pixel (dx, dy).
-    void DrawImage(const Image32& picture, int dx, int dy, BlendMode blend = BlendMode::Normal, float opacity = 1);
+    void DrawImage(const Image32& picture, int dx, int dy, BlendMode blend = BlendMode::Normal,
+                   float opacity = 1);
     /// Draws the `source` block of `picture` with that block's top-left corner at pixel (dx, dy).
     void DrawImage(const Image32& picture, PixelRect source, int dx, int dy, BlendMode blend, float opacity);
     /// The block every fill and draw so far stayed inside (the rest of the target is untouched).

@@ -9,14 +9,18 @@ Image32::Image32(int width, int height)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, 0u) {}
 
-void Image32::Fill(std::uint32_t pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel); }
+void Image32::Fill(std::uint32_t pixel) {
+    std::fill(pixels_.begin(), pixels_.end(), pixel);
+}
 
 std::vector<std::uint8_t> Image32::StraightRgba() const {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(pixels_.size() * 4);
     for (std::uint32_t p : pixels_) {
         int a = Alpha(p);
-        auto undo = [a](int v) { return static_cast<std::uint8_t>(a == 0 ? 0 : std::min(255, (v * 255 + a / 2) / a)); };
+        auto undo = [a](int v) {
+            return static_cast<std::uint8_t>(a == 0 ? 0 : std::min(255, (v * 255 + a / 2) / a));
+        };
         bytes.push_back(undo(Red(p)));
         bytes.push_back(undo(Green(p)));
         bytes.push_back(undo(Blue(p)));
@@ -26,8 +30,8 @@ std::vector<std::uint8_t> Image32::StraightRgba() const {
 }
 
 int Image32::CountAlphaAtLeast(int minAlpha) const {
-    return static_cast<int>(
-        std::count_if(pixels_.begin(), pixels_.end(), [minAlpha](std::uint32_t p) { return Alpha(p) >= minAlpha; }));
+    return static_cast<int>(std::count_if(pixels_.begin(), pixels_.end(),
+                                          [minAlpha](std::uint32_t p) { return Alpha(p) >= minAlpha; }));
 }
 
 }  // namespace henstorm

@@ -45,7 +45,8 @@ void BoxColumns(std::vector<float>& alpha, int w, int h, int half, std::vector<f
 }  // namespace
 
 ImageFilter::Mask ImageFilter::MaskOf(const Image32& image, PixelRect rect) {
-    Mask mask{rect.width, rect.height, std::vector<float>(static_cast<std::size_t>(rect.width) * rect.height)};
+    Mask mask{rect.width, rect.height,
+              std::vector<float>(static_cast<std::size_t>(rect.width) * rect.height)};
     for (int y = 0; y < rect.height; ++y) {
         const std::uint32_t* row = image.Row(rect.y + y) + rect.x;
         for (int x = 0; x < rect.width; ++x)
@@ -64,7 +65,8 @@ void ImageFilter::Spread(Mask& mask, float radius) {
     std::vector<Offset> disk;
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx) {
-            float weight = std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+            float weight =
+                std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
             if (weight > 0) disk.push_back({dx, dy, weight});
         }
     // Counts of covered pixels per block (summed-area table) let empty neighbourhoods be skipped at once.
@@ -72,15 +74,16 @@ void ImageFilter::Spread(Mask& mask, float radius) {
     auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * (w + 1) + x; };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            covered[at(x + 1, y + 1)] = (mask.alpha[static_cast<std::size_t>(y) * w + x] > 0) + covered[at(x, y + 1)] +
-                                        covered[at(x + 1, y)] - covered[at(x, y)];
+            covered[at(x + 1, y + 1)] = (mask.alpha[static_cast<std::size_t>(y) * w + x] > 0) +
+                                        covered[at(x, y + 1)] + covered[at(x + 1, y)] - covered[at(x, y)];
     std::vector<float> grown(mask.alpha.size(), 0.0f);
     for (int y = 0; y < h; ++y) {
         int ya = std::max(0, y - reach), yb = std::min(h, y + reach + 1);
         for (int x = 0; x < w; ++x) {
             float best = mask.alpha[static_cast<std::size_t>(y) * w + x];
             int xa = std::max(0, x - reach), xb = std::min(w, x + reach + 1);
-            if (best >= 1 || covered[at(xb, yb)] - covered[at(xa, yb)] - covered[at(xb, ya)] + covered[at(xa, ya)] == 0) {
+            if (best >= 1 ||
+                covered[at(xb, yb)] - covered[at(xa, yb)] - covered[at(xb, ya)] + covered[at(xa, ya)] == 0) {
                 grown[static_cast<std::size_t>(y) * w + x] = best;
                 continue;
             }
@@ -110,8 +113,9 @@ Image32 ImageFilter::Colorize(const Mask& mask, Color color) {
     std::uint32_t* out = image.Row(0);
     for (float coverage : mask.alpha) {
         float a = std::min(coverage, 1.0f) * color.a * 255.0f;
-        *out++ = Image32::Pack(static_cast<std::uint32_t>(color.r * a + 0.5f), static_cast<std::uint32_t>(color.g * a + 0.5f),
-                               static_cast<std::uint32_t>(color.b * a + 0.5f), static_cast<std::uint32_t>(a + 0.5f));
+        *out++ = Image32::Pack(
+            static_cast<std::uint32_t>(color.r * a + 0.5f), static_cast<std::uint32_t>(color.g * a + 0.5f),
+            static_cast<std::uint32_t>(color.b * a + 0.5f), static_cast<std::uint32_t>(a + 0.5f));
     }
     return image;
 }

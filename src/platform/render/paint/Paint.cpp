@@ -6,7 +6,9 @@
 namespace henstorm {
 namespace {
 
-Color Premultiply(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+Color Premultiply(Color c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void Paint::BuildRamp(const std::vector<GradientStop>& input) {
     if (stops.empty()) stops.push_back({0, Color::Clear()});
     for (int i = 0; i < kRampSize; ++i) {
         float t = static_cast<float>(i) / (kRampSize - 1);
-        auto upper = std::find_if(stops.begin(), stops.end(), [t](const GradientStop& s) { return s.offset >= t; });
+        auto upper =
+            std::find_if(stops.begin(), stops.end(), [t](const GradientStop& s) { return s.offset >= t; });
         Color c;
         if (upper == stops.begin()) {
             c = Premultiply(stops.front().color);
@@ -62,7 +65,8 @@ void Paint::BuildRamp(const std::vector<GradientStop>& input) {
 
 void Paint::ShadeRow(int y, int x0, int x1, float* out) const {
     // Pixel centres step by a constant in local space along a row.
-    Vector2 local = canvasToLocal_.Apply({static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f}) - from_;
+    Vector2 local =
+        canvasToLocal_.Apply({static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f}) - from_;
     const Vector2 step{canvasToLocal_.a, canvasToLocal_.b};
     for (int x = x0; x < x1; ++x, out += 4, local += step) {
         Color c = solid_;

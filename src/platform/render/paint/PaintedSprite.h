@@ -18,7 +18,8 @@ struct PaintedSprite {
     Vector2 pivot{0.5f, 0.5f};
     /// Pixels of `image` per world unit (the recipe's value times the book's pixel scale).
     float pixelsPerUnit = 100;
-    /// Nine-slice insets in pixels of `image`: left, top, right, bottom; all 0 when the sprite does not stretch.
+    /// Nine-slice insets in pixels of `image`: left, top, right, bottom; all 0 when the sprite does not
+    /// stretch.
     std::array<int, 4> border{};
     /// What the sprite is for, from its recipe.
     std::string about;

@@ -1,7 +1,6 @@
 #include "platform/render/paint/Palette.h"
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 namespace henstorm {

@@ -14,7 +14,8 @@ namespace {
 }  // namespace
 
 RecipeFields::RecipeFields(const nlohmann::json& object) : object_(&object) {
-    if (!object.is_object()) throw RecipeError("expected a JSON object, got " + std::string(object.type_name()));
+    if (!object.is_object())
+        throw RecipeError("expected a JSON object, got " + std::string(object.type_name()));
 }
 
 const nlohmann::json* RecipeFields::Find(std::string_view key) const {
@@ -40,7 +41,9 @@ float RecipeFields::Number(std::string_view key) const {
     return value.get<float>();
 }
 
-float RecipeFields::NumberOr(std::string_view key, float fallback) const { return Has(key) ? Number(key) : fallback; }
+float RecipeFields::NumberOr(std::string_view key, float fallback) const {
+    return Has(key) ? Number(key) : fallback;
+}
 
 float RecipeFields::Positive(std::string_view key) const {
     float value = Number(key);
@@ -75,9 +78,13 @@ Vector2 RecipeFields::ReadPair(const nlohmann::json& value, std::string_view wha
     return {value[0].get<float>(), value[1].get<float>()};
 }
 
-Vector2 RecipeFields::Pair(std::string_view key) const { return ReadPair(Require(key), key); }
+Vector2 RecipeFields::Pair(std::string_view key) const {
+    return ReadPair(Require(key), key);
+}
 
-Vector2 RecipeFields::PairOr(std::string_view key, Vector2 fallback) const { return Has(key) ? Pair(key) : fallback; }
+Vector2 RecipeFields::PairOr(std::string_view key, Vector2 fallback) const {
+    return Has(key) ? Pair(key) : fallback;
+}
 
 Vector2 RecipeFields::PairOrNumberOr(std::string_view key, Vector2 fallback) const {
     const nlohmann::json* value = Find(key);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/render/paint/ImageFilter.h"
@@ -27,7 +26,8 @@ void AllowShapeFields(const RecipeFields& f, const std::string& type) {
     if (type == "ellipse") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "r"});
     if (type == "rect") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "size", "radius"});
     if (type == "polygon") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "points", "smooth"});
-    if (type == "polyline") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "points", "smooth", "closed", "width"});
+    if (type == "polyline")
+        return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "points", "smooth", "closed", "width"});
     if (type == "ring") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "r", "inner"});
     if (type == "arc") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "r", "inner", "width", "from", "to"});
     if (type == "star") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "r", "inner", "tips"});
@@ -59,11 +59,14 @@ Affine2 LocalTransform(const RecipeFields& f) {
            Affine2::Scale(f.PairOrNumberOr("scale", {1, 1}));
 }
 
-bool HasEffects(const RecipeFields& f) { return f.Has("shadow") || f.Has("glow") || f.Has("outline"); }
+bool HasEffects(const RecipeFields& f) {
+    return f.Has("shadow") || f.Has("glow") || f.Has("outline");
+}
 
 }  // namespace
 
-PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPixelsPerUnit, float pixelScale) {
+PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPixelsPerUnit,
+                                   float pixelScale) {
     trail_.clear();
     colorScopes_.clear();
     partDepth_ = 0;
@@ -79,7 +82,8 @@ PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPi
         width_ = static_cast<int>(std::lround(size.x * pixelScale));
         height_ = static_cast<int>(std::lround(size.y * pixelScale));
         if (width_ < 1 || height_ < 1 || width_ > kMaxCanvas || height_ > kMaxCanvas)
-            throw RecipeError("field 'size' must give 1 to " + std::to_string(kMaxCanvas) + " pixels each way");
+            throw RecipeError("field 'size' must give 1 to " + std::to_string(kMaxCanvas) +
+                              " pixels each way");
         float ppu = defaultPixelsPerUnit > 0 ? f.PositiveOr("ppu", defaultPixelsPerUnit) : f.Positive("ppu");
         sprite.worldSize = size / ppu;
         sprite.pixelsPerUnit = ppu * pixelScale;
@@ -96,10 +100,12 @@ PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPi
         bool tile = f.BoolOr("tile", false);
         if (const nlohmann::json* colors = f.Find("colors")) colorScopes_.push_back(colors);
 
-        if (!layers_.empty() && (layers_[0]->width() != width_ || layers_[0]->height() != height_)) layers_.clear();
+        if (!layers_.empty() && (layers_[0]->width() != width_ || layers_[0]->height() != height_))
+            layers_.clear();
         sprite.image = Image32(width_, height_);
         Canvas canvas(sprite.image);
-        Affine2 base = Affine2::Translate({width_ / 2.0f, height_ / 2.0f}) * Affine2::Scale({pixelScale, pixelScale});
+        Affine2 base =
+            Affine2::Translate({width_ / 2.0f, height_ / 2.0f}) * Affine2::Scale({pixelScale, pixelScale});
         const nlohmann::json* layers = f.Find("layers");
         if (!layers || !layers->is_array()) throw RecipeError("field 'layers' must be a list of shapes");
         if (!tile) {
@@ -111,7 +117,8 @@ PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPi
                 trail_.push_back("layers[" + std::to_string(i) + "]");
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
-                        PaintShape((*layers)[i], Affine2::Translate({dx * 1.0f * width_, dy * 1.0f * height_}) * base,
+                        PaintShape((*layers)[i],
+                                   Affine2::Translate({dx * 1.0f * width_, dy * 1.0f * height_}) * base,
                                    canvas);
                 trail_.pop_back();
             }
@@ -196,7 +203,8 @@ void RecipePainter::PaintContent(const nlohmann::json& shape, const std::string&
         auto part = parts_->find(name);
         if (part == parts_->end()) throw RecipeError("no part named '" + name + "'");
         if (partDepth_ >= kMaxPartDepth)
-            throw RecipeError("parts nest deeper than " + std::to_string(kMaxPartDepth) + " (does a part use itself?)");
+            throw RecipeError("parts nest deeper than " + std::to_string(kMaxPartDepth) +
+                              " (does a part use itself?)");
         ++partDepth_;
         trail_.push_back("part '" + name + "'");
         PaintLayers(*part->second, placed, canvas);
@@ -204,7 +212,8 @@ void RecipePainter::PaintContent(const nlohmann::json& shape, const std::string&
         --partDepth_;
         return;
     }
-    if (!f.Has("fill") && !f.Has("stroke")) throw RecipeError("the shape paints nothing: give it a fill or a stroke");
+    if (!f.Has("fill") && !f.Has("stroke"))
+        throw RecipeError("the shape paints nothing: give it a fill or a stroke");
     float tolerance = kTolerance / std::max(placed.MaxScale(), 1e-4f);
     bool isUnion = false;
     Path local = Geometry(shape, type, tolerance, isUnion);
@@ -218,7 +227,8 @@ void RecipePainter::PaintContent(const nlohmann::json& shape, const std::string&
         canvas.Fill(path, paint, fillStyle);
     }
     if (const nlohmann::json* stroke = f.Find("stroke")) {
-        if (isUnion) throw RecipeError("a " + type + " cannot take a stroke; draw a wider one beneath it instead");
+        if (isUnion)
+            throw RecipeError("a " + type + " cannot take a stroke; draw a wider one beneath it instead");
         Path outline = ShapeGeometry::Outline(local, f.PositiveOr("strokeWidth", 2), tolerance);
         henstorm::Paint paint = ReadPaint(*stroke, outline.GetBounds());
         paint.Place(placed);
@@ -272,7 +282,8 @@ Path RecipePainter::Geometry(const nlohmann::json& shape, const std::string& typ
         if (!(size.x > 0 && size.y > 0)) throw RecipeError("field 'size' must be positive [width, height]");
         return ShapeGeometry::RoundedRect(c, size, f.NumberOr("radius", 0), tolerance);
     }
-    if (type == "polygon") return ShapeGeometry::Polygon(f.Points("points", 3), f.BoolOr("smooth", false), tolerance);
+    if (type == "polygon")
+        return ShapeGeometry::Polygon(f.Points("points", 3), f.BoolOr("smooth", false), tolerance);
     if (type == "polyline") {
         isUnion = true;
         std::vector<Vector2> points = f.Points("points", 2);
@@ -288,32 +299,38 @@ Path RecipePainter::Geometry(const nlohmann::json& shape, const std::string& typ
     if (type == "arc") {
         float r = f.Positive("r"), from = f.Number("from"), to = f.Number("to");
         if (f.Has("width")) {
-            if (f.Has("inner")) throw RecipeError("an arc takes 'width' (a curved line) or 'inner' (a slice), not both");
+            if (f.Has("inner"))
+                throw RecipeError("an arc takes 'width' (a curved line) or 'inner' (a slice), not both");
             isUnion = true;
-            return ShapeGeometry::Stroke(ShapeGeometry::ArcPoints(c, r, from, to, tolerance), f.Positive("width"),
-                                         false, tolerance);
+            return ShapeGeometry::Stroke(ShapeGeometry::ArcPoints(c, r, from, to, tolerance),
+                                         f.Positive("width"), false, tolerance);
         }
         float inner = f.NumberOr("inner", 0);
-        if (inner < 0 || inner >= r) throw RecipeError("field 'inner' must be at least 0 and smaller than 'r'");
+        if (inner < 0 || inner >= r)
+            throw RecipeError("field 'inner' must be at least 0 and smaller than 'r'");
         return ShapeGeometry::Sector(c, r, inner, from, to, tolerance);
     }
     // star: the last kind AllowShapeFields lets through
     float tips = f.Number("tips");
-    if (tips < 2 || tips > 64 || tips != std::floor(tips)) throw RecipeError("field 'tips' must be a whole number 2 to 64");
+    if (tips < 2 || tips > 64 || tips != std::floor(tips))
+        throw RecipeError("field 'tips' must be a whole number 2 to 64");
     float r = f.Positive("r"), inner = f.Positive("inner");
     return ShapeGeometry::Star(c, static_cast<int>(tips), r, inner);
 }
 
 henstorm::Paint RecipePainter::ReadPaint(const nlohmann::json& spec, const Path::Bounds& box) const {
     if (spec.is_string()) return henstorm::Paint::Solid(ResolveColor(spec.get<std::string>()));
-    if (!spec.is_object()) throw RecipeError("a paint must be a colour name or a {linear|radial, stops} gradient");
+    if (!spec.is_object())
+        throw RecipeError("a paint must be a colour name or a {linear|radial, stops} gradient");
     RecipeFields g(spec);
     g.AllowOnly({"linear", "radial", "stops"});
     std::vector<GradientStop> stops = ReadStops(g.Find("stops"));
     if (const nlohmann::json* linear = g.Find("linear")) {
         Vector2 centre = box.Centre();
-        if (*linear == "vertical") return henstorm::Paint::Linear({centre.x, box.minY}, {centre.x, box.maxY}, stops);
-        if (*linear == "horizontal") return henstorm::Paint::Linear({box.minX, centre.y}, {box.maxX, centre.y}, stops);
+        if (*linear == "vertical")
+            return henstorm::Paint::Linear({centre.x, box.minY}, {centre.x, box.maxY}, stops);
+        if (*linear == "horizontal")
+            return henstorm::Paint::Linear({box.minX, centre.y}, {box.maxX, centre.y}, stops);
         if (!linear->is_array() || linear->size() != 2)
             throw RecipeError("field 'linear' must be \"vertical\", \"horizontal\" or [[x0, y0], [x1, y1]]");
         return henstorm::Paint::Linear(RecipeFields::ReadPair((*linear)[0], "linear"),
@@ -321,9 +338,11 @@ henstorm::Paint RecipePainter::ReadPaint(const nlohmann::json& spec, const Path:
     }
     if (const nlohmann::json* radial = g.Find("radial")) {
         if (*radial == "centre")
-            return henstorm::Paint::Radial(box.Centre(), std::max(box.maxX - box.minX, box.maxY - box.minY) / 2, stops);
+            return henstorm::Paint::Radial(box.Centre(),
+                                           std::max(box.maxX - box.minX, box.maxY - box.minY) / 2, stops);
         if (!radial->is_array() || radial->size() != 3 ||
-            !std::all_of(radial->begin(), radial->end(), [](const nlohmann::json& v) { return v.is_number(); }))
+            !std::all_of(radial->begin(), radial->end(),
+                         [](const nlohmann::json& v) { return v.is_number(); }))
             throw RecipeError("field 'radial' must be \"centre\" or [cx, cy, r]");
         return henstorm::Paint::Radial({(*radial)[0].get<float>(), (*radial)[1].get<float>()},
                                        (*radial)[2].get<float>(), stops);
@@ -353,11 +372,13 @@ Color RecipePainter::ResolveColor(std::string_view text, std::size_t scopes) con
     std::string_view name;
     float alpha = 1;
     if (!Palette::SplitAlpha(text, name, alpha))
-        throw RecipeError("colour '" + std::string(text) + "' must be a name or name@alpha with alpha in [0, 1]");
+        throw RecipeError("colour '" + std::string(text) +
+                          "' must be a name or name@alpha with alpha in [0, 1]");
     for (std::size_t i = scopes; i-- > 0;) {
         auto alias = colorScopes_[i]->find(name);
         if (alias == colorScopes_[i]->end()) continue;
-        if (!alias->is_string()) throw RecipeError("colour alias '" + std::string(name) + "' must name a colour");
+        if (!alias->is_string())
+            throw RecipeError("colour alias '" + std::string(name) + "' must name a colour");
         Color color = ResolveColor(alias->get<std::string>(), i);
         color.a *= alpha;
         return color;

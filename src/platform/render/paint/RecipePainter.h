@@ -2,11 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/render/paint/Affine2.h"
 #include "platform/render/paint/Canvas.h"
@@ -35,15 +34,18 @@ public:
 private:
     void PaintLayers(const nlohmann::json& layers, const Affine2& parent, Canvas& canvas);
     void PaintShape(const nlohmann::json& shape, const Affine2& parent, Canvas& canvas);
-    void PaintPlaced(const nlohmann::json& shape, const std::string& type, const Affine2& placed, Canvas& canvas);
-    void PaintContent(const nlohmann::json& shape, const std::string& type, const Affine2& placed, Canvas& canvas,
-                      const FillStyle& style);
-    void PaintEffects(const nlohmann::json& shape, const Image32& layer, PixelRect used, Canvas& canvas) const;
+    void PaintPlaced(const nlohmann::json& shape, const std::string& type, const Affine2& placed,
+                     Canvas& canvas);
+    void PaintContent(const nlohmann::json& shape, const std::string& type, const Affine2& placed,
+                      Canvas& canvas, const FillStyle& style);
+    void PaintEffects(const nlohmann::json& shape, const Image32& layer, PixelRect used,
+                      Canvas& canvas) const;
     /// The shape's outline in its own units; `isUnion` is set for shapes built from overlapping pieces.
     Path Geometry(const nlohmann::json& shape, const std::string& type, float tolerance, bool& isUnion) const;
     henstorm::Paint ReadPaint(const nlohmann::json& spec, const Path::Bounds& box) const;
     std::vector<GradientStop> ReadStops(const nlohmann::json* stops) const;
-    /// A colour through the alias scopes (innermost first, only the first `scopes` of them), then the palette.
+    /// A colour through the alias scopes (innermost first, only the first `scopes` of them), then the
+    /// palette.
     Color ResolveColor(std::string_view text, std::size_t scopes) const;
     Color ResolveColor(std::string_view text) const { return ResolveColor(text, colorScopes_.size()); }
     std::string TrailText() const;

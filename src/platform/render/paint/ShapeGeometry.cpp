@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float Radians(float degrees) { return degrees * kPi / 180.0f; }
+float Radians(float degrees) {
+    return degrees * kPi / 180.0f;
+}
 
 /// A point at `angle` radians clockwise from up.
 Vector2 OnCircle(Vector2 centre, Vector2 radii, float angle) {
@@ -40,7 +42,9 @@ Path ShapeGeometry::RoundedRect(Vector2 centre, Vector2 size, float radius, floa
     float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
     Path::Contour contour;
     // Corners clockwise from top-right; each quarter arc starts where the previous side ends.
-    const Vector2 corners[4] = {{half.x - r, -half.y + r}, {half.x - r, half.y - r}, {-half.x + r, half.y - r},
+    const Vector2 corners[4] = {{half.x - r, -half.y + r},
+                                {half.x - r, half.y - r},
+                                {-half.x + r, half.y - r},
                                 {-half.x + r, -half.y + r}};
     int n = r > 0 ? ArcSegments(r, kPi / 2, tolerance) : 0;
     for (int corner = 0; corner < 4; ++corner) {
@@ -89,8 +93,8 @@ Path ShapeGeometry::Star(Vector2 centre, int points, float outer, float inner) {
     Path::Contour contour;
     int tips = std::max(points, 2);
     for (int i = 0; i < tips * 2; ++i)
-        contour.push_back(OnCircle(centre, i % 2 == 0 ? Vector2{outer, outer} : Vector2{inner, inner},
-                                   kPi * i / tips));
+        contour.push_back(
+            OnCircle(centre, i % 2 == 0 ? Vector2{outer, outer} : Vector2{inner, inner}, kPi * i / tips));
     Path path;
     path.Add(std::move(contour));
     return path;
@@ -144,12 +148,13 @@ Path ShapeGeometry::Stroke(const std::vector<Vector2>& input, float width, bool 
 
 Path ShapeGeometry::Outline(const Path& source, float width, float tolerance) {
     Path path;
-    for (const Path::Contour& contour : source.contours()) path.Append(Stroke(contour, width, true, tolerance));
+    for (const Path::Contour& contour : source.contours())
+        path.Append(Stroke(contour, width, true, tolerance));
     return path;
 }
 
-std::vector<Vector2> ShapeGeometry::ArcPoints(Vector2 centre, float radius, float fromDegrees, float toDegrees,
-                                              float tolerance) {
+std::vector<Vector2> ShapeGeometry::ArcPoints(Vector2 centre, float radius, float fromDegrees,
+                                              float toDegrees, float tolerance) {
     float from = Radians(fromDegrees), sweep = Radians(toDegrees) - from;
     int n = ArcSegments(radius, sweep, tolerance);
     std::vector<Vector2> points;
@@ -158,7 +163,8 @@ std::vector<Vector2> ShapeGeometry::ArcPoints(Vector2 centre, float radius, floa
     return points;
 }
 
-std::vector<Vector2> ShapeGeometry::SmoothPoints(const std::vector<Vector2>& points, bool closed, float tolerance) {
+std::vector<Vector2> ShapeGeometry::SmoothPoints(const std::vector<Vector2>& points, bool closed,
+                                                 float tolerance) {
     std::size_t n = points.size();
     if (n < 3) return points;
     auto at = [&](std::ptrdiff_t i) {
@@ -170,7 +176,8 @@ std::vector<Vector2> ShapeGeometry::SmoothPoints(const std::vector<Vector2>& poi
     for (std::ptrdiff_t s = 0; s < spans; ++s) {
         Vector2 p0 = at(s - 1), p1 = at(s), p2 = at(s + 1), p3 = at(s + 2);
         float length = Vector2::Distance(p1, p2);
-        int steps = std::clamp(static_cast<int>(std::sqrt(length / std::max(tolerance, 1e-3f)) * 0.5f) + 2, 2, 48);
+        int steps =
+            std::clamp(static_cast<int>(std::sqrt(length / std::max(tolerance, 1e-3f)) * 0.5f) + 2, 2, 48);
         for (int k = 0; k < steps; ++k) {
             float t = static_cast<float>(k) / steps, t2 = t * t, t3 = t2 * t;
             out.push_back((p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +

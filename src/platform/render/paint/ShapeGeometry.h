@@ -32,7 +32,8 @@ public:
     static std::vector<Vector2> ArcPoints(Vector2 centre, float radius, float fromDegrees, float toDegrees,
                                           float tolerance);
     /// Points on a smooth curve through `points` (Catmull-Rom); `closed` also joins the last to the first.
-    static std::vector<Vector2> SmoothPoints(const std::vector<Vector2>& points, bool closed, float tolerance);
+    static std::vector<Vector2> SmoothPoints(const std::vector<Vector2>& points, bool closed,
+                                             float tolerance);
 };
 
 }  // namespace henstorm

@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
 #include "platform/render/SpriteLibrary.h"
@@ -32,13 +31,16 @@ public:
 /// A scratch art folder with a small palette; removed afterwards.
 class ArtFolder {
 public:
-    ArtFolder() : path_(fs::temp_directory_path() / ("henstorm-art-" + std::to_string(::getpid()) + "-" +
-                                                    std::to_string(counter_++))) {
+    ArtFolder()
+        : path_(fs::temp_directory_path() /
+                ("henstorm-art-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
         fs::create_directories(path_);
         Write("palette.json", R"({"colors": {"white": "#ffffff", "ink": "#101020", "red": "#ff0000"}})");
     }
     ~ArtFolder() { fs::remove_all(path_); }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name) << text; }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / name) << text;
+    }
     ArtBookOptions Options() const { return {path_.string(), 1, 1}; }
 
 private:
@@ -47,7 +49,8 @@ private:
 };
 
 std::string SpriteJson(const std::string& name, const std::string& layers, const std::string& extra = "") {
-    return R"({"name": ")" + name + R"(", "size": [40, 20], "ppu": 20)" + extra + R"(, "layers": )" + layers + "}";
+    return R"({"name": ")" + name + R"(", "size": [40, 20], "ppu": 20)" + extra + R"(, "layers": )" + layers +
+           "}";
 }
 
 TEST(ArtBookTest, PaintsEveryCommittedRecipe) {
@@ -90,15 +93,59 @@ TEST(ArtBookTest, PaintsEveryCommittedRecipe) {
 TEST(ArtBookTest, HasTheSpritesScenesReferTo) {
     ArtBook book;
     book.Load();
-    for (const char* name :
-         {"ship_gun0", "ship_gun1", "ship_gun2", "shield_bubble", "power_aura", "chicken_red_0", "chicken_red_1",
-          "chicken_blue_0", "chicken_blue_1", "chicken_gold_0", "chicken_gold_1", "rock", "boss_hen", "boss_ufo",
-          "bullet_gun0", "bullet_gun1", "bullet_gun2_0", "bullet_gun2_1", "bullet_gun2_2", "bullet_gun2_3",
-          "bullet_egg", "bullet_orb", "coin_0", "coin_3", "clover", "pickup_gun0", "pickup_upgrade", "pickup_power",
-          "explosion_0", "explosion_4", "spark", "smoke", "bg_stars", "bg_nebula", "ui_panel", "ui_button_green_normal",
-          "ui_button_blue_pressed", "ui_button_orange_disabled", "icon_pause", "icon_music_off", "icon_sound_on",
-          "icon_video", "icon_leaderboard", "icon_heart", "icon_shield", "ui_bar_frame", "ui_bar_fill", "ui_wheel",
-          "ui_wheel_pointer", "map_level_locked", "map_level_open", "map_level_done_3", "map_path_dot"})
+    for (const char* name : {"ship_gun0",
+                             "ship_gun1",
+                             "ship_gun2",
+                             "shield_bubble",
+                             "power_aura",
+                             "chicken_red_0",
+                             "chicken_red_1",
+                             "chicken_blue_0",
+                             "chicken_blue_1",
+                             "chicken_gold_0",
+                             "chicken_gold_1",
+                             "rock",
+                             "boss_hen",
+                             "boss_ufo",
+                             "bullet_gun0",
+                             "bullet_gun1",
+                             "bullet_gun2_0",
+                             "bullet_gun2_1",
+                             "bullet_gun2_2",
+                             "bullet_gun2_3",
+                             "bullet_egg",
+                             "bullet_orb",
+                             "coin_0",
+                             "coin_3",
+                             "clover",
+                             "pickup_gun0",
+                             "pickup_upgrade",
+                             "pickup_power",
+                             "explosion_0",
+                             "explosion_4",
+                             "spark",
+                             "smoke",
+                             "bg_stars",
+                             "bg_nebula",
+                             "ui_panel",
+                             "ui_button_green_normal",
+                             "ui_button_blue_pressed",
+                             "ui_button_orange_disabled",
+                             "icon_pause",
+                             "icon_music_off",
+                             "icon_sound_on",
+                             "icon_video",
+                             "icon_leaderboard",
+                             "icon_heart",
+                             "icon_shield",
+                             "ui_bar_frame",
+                             "ui_bar_fill",
+                             "ui_wheel",
+                             "ui_wheel_pointer",
+                             "map_level_locked",
+                             "map_level_open",
+                             "map_level_done_3",
+                             "map_path_dot"})
         EXPECT_NE(book.Find(name), nullptr) << name;
     const PaintedSprite* panel = book.FindSprite("ui_panel");
     ASSERT_NE(panel, nullptr);
@@ -115,13 +162,15 @@ TEST(ArtBookTest, BrokenRecipesGetAPlaceholderAndOneErrorNamingFileAndShape) {
     const Case cases[] = {
         {"unknown_colour", R"([{"type": "circle", "id": "eye", "r": 8, "fill": "mauve"}])",
          "layers[0] 'eye' (circle): unknown colour 'mauve'"},
-        {"misspelt_field", R"([{"type": "circle", "r": 8, "radus": 3, "fill": "red"}])", "unknown field 'radus'"},
+        {"misspelt_field", R"([{"type": "circle", "r": 8, "radus": 3, "fill": "red"}])",
+         "unknown field 'radus'"},
         {"wrong_type", R"([{"type": "rect", "size": "big", "fill": "red"}])", "field 'size' must be [x, y]"},
         {"unknown_kind", R"([{"type": "blob", "fill": "red"}])", "unknown shape type 'blob'"},
         {"paints_nothing", R"([{"type": "circle", "r": 8}])", "paints nothing"},
         {"missing_part", R"([{"use": "wheel"}])", "no part named 'wheel'"},
         {"part_loop", R"([{"use": "loop"}])", "part 'loop' > layers[0] (use)"},
-        {"bad_nested", R"([{"type": "group", "layers": [{"type": "ring", "id": "rim", "r": 5, "inner": 9, "fill": "red"}]}])",
+        {"bad_nested",
+         R"([{"type": "group", "layers": [{"type": "ring", "id": "rim", "r": 5, "inner": 9, "fill": "red"}]}])",
          "layers[0] (group) > layers[0] 'rim' (ring): field 'inner' must be smaller"},
         {"bad_gradient", R"([{"type": "circle", "r": 8, "fill": {"radial": "centre", "stops": ["red"]}}])",
          "field 'stops'"},
@@ -160,16 +209,22 @@ TEST(ArtBookTest, BadFilesAreReportedAndTheRestStillPaints) {
     folder.Write("a_truncated.json", R"({"sprites": [)");
     folder.Write("b_wrong_shape.json", R"({"sprites": {"name": "x"}})");
     folder.Write("c_nameless.json", R"({"sprites": [{"size": [8, 8]}]})");
-    folder.Write("d_ok.json", R"({"ppu": 10, "sprites": [)" + SpriteJson("dup", R"([{"type": "circle", "r": 8, "fill": "red"}])") + "]}");
-    folder.Write("e_dup.json", R"({"sprites": [)" + SpriteJson("dup", R"([{"type": "circle", "r": 8, "fill": "red"}])") + "]}");
+    folder.Write("d_ok.json", R"({"ppu": 10, "sprites": [)" +
+                                  SpriteJson("dup", R"([{"type": "circle", "r": 8, "fill": "red"}])") + "]}");
+    folder.Write(
+        "e_dup.json",
+        R"({"sprites": [)" + SpriteJson("dup", R"([{"type": "circle", "r": 8, "fill": "red"}])") + "]}");
     LogCapture log;
     ArtBook book;
     book.Load(folder.Options());
     ASSERT_EQ(log.lines.size(), 4u);
     EXPECT_NE(log.lines[0].find("a_truncated.json is not valid JSON"), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[1].find("b_wrong_shape.json: field 'sprites' must be a list"), std::string::npos) << log.lines[1];
-    EXPECT_NE(log.lines[2].find("c_nameless.json: sprites[0] needs a \"name\""), std::string::npos) << log.lines[2];
-    EXPECT_NE(log.lines[3].find("e_dup.json: sprite 'dup' is already defined in d_ok.json"), std::string::npos)
+    EXPECT_NE(log.lines[1].find("b_wrong_shape.json: field 'sprites' must be a list"), std::string::npos)
+        << log.lines[1];
+    EXPECT_NE(log.lines[2].find("c_nameless.json: sprites[0] needs a \"name\""), std::string::npos)
+        << log.lines[2];
+    EXPECT_NE(log.lines[3].find("e_dup.json: sprite 'dup' is already defined in d_ok.json"),
+              std::string::npos)
         << log.lines[3];
     ASSERT_NE(book.FindSprite("dup"), nullptr);
     EXPECT_FALSE(book.FindSprite("dup")->placeholder);
@@ -182,13 +237,15 @@ TEST(ArtBookTest, BadFilesAreReportedAndTheRestStillPaints) {
 
 TEST(ArtBookTest, PaletteAliasesTilesAndPixelScale) {
     ArtFolder folder;
-    folder.Write("t.json", R"({"ppu": 16, "parts": {"dot": [{"type": "circle", "r": 4, "fill": "body"}]}, "sprites": [)" +
-                               SpriteJson("aliased", R"([{"use": "dot", "colors": {"body": "tone"}}])",
-                                      R"(, "colors": {"tone": "red@0.5"})") +
-                               "," +
-                               R"({"name": "tile", "size": [32, 32], "tile": true,
+    folder.Write(
+        "t.json",
+        R"({"ppu": 16, "parts": {"dot": [{"type": "circle", "r": 4, "fill": "body"}]}, "sprites": [)" +
+            SpriteJson("aliased", R"([{"use": "dot", "colors": {"body": "tone"}}])",
+                       R"(, "colors": {"tone": "red@0.5"})") +
+            "," +
+            R"({"name": "tile", "size": [32, 32], "tile": true,
                                    "layers": [{"type": "circle", "c": [0, 16], "r": 3, "fill": "white"}]})" +
-                               "]}");
+            "]}");
     ArtBook book;
     ArtBookOptions options = folder.Options();
     options.pixelScale = 2;
@@ -204,7 +261,8 @@ TEST(ArtBookTest, PaletteAliasesTilesAndPixelScale) {
     EXPECT_NEAR(Image32::Alpha(centre), 128, 1);
     EXPECT_NEAR(Image32::Red(centre), 128, 1);
 
-    // The dot sits on the tile's top edge, so its lower half shows at the top and its upper half at the bottom.
+    // The dot sits on the tile's top edge, so its lower half shows at the top and its upper half at the
+    // bottom.
     const Image32* tile = book.Find("tile");
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(Image32::Alpha(tile->At(32, 1)), 255);
