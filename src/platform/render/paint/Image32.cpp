@@ -9,10 +9,6 @@ Image32::Image32(int width, int height)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, 0u) {}
 
-void Image32::Fill(std::uint32_t pixel) {
-    std::fill(pixels_.begin(), pixels_.end(), pixel);
-}
-
 std::vector<std::uint8_t> Image32::StraightRgba() const {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(pixels_.size() * 4);

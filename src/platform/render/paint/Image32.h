@@ -25,8 +25,6 @@ public:
     std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
 
-    /// Sets every pixel to one packed premultiplied value.
-    void Fill(std::uint32_t pixel);
     /// Bytes R, G, B, A per pixel with alpha undone (straight), for encoders that expect it.
     std::vector<std::uint8_t> StraightRgba() const;
     /// Number of pixels whose alpha is at least `minAlpha` (0-255).

@@ -17,7 +17,6 @@ public:
     /// Reads `{"colors": {"name": "#rrggbb" or "#rrggbbaa", ...}}`; on a bad document returns false with
     /// `error` set and keeps whatever colours were already valid.
     bool Load(const nlohmann::json& document, std::string& error);
-    void Set(const std::string& name, Color color) { colors_[name] = color; }
     /// "name" or "name@alpha" (alpha in [0, 1] multiplies the colour's own); nothing if unknown or malformed.
     std::optional<Color> Resolve(std::string_view text) const;
     /// Splits "name@alpha" into its parts (alpha 1 when there is no suffix); false if the alpha is malformed.

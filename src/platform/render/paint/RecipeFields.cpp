@@ -23,9 +23,11 @@ const nlohmann::json* RecipeFields::Find(std::string_view key) const {
     return it == object_->end() ? nullptr : &*it;
 }
 
-void RecipeFields::AllowOnly(std::initializer_list<std::string_view> allowed) const {
+void RecipeFields::AllowOnly(std::span<const std::string_view> shared,
+                             std::initializer_list<std::string_view> own) const {
     for (const auto& [key, value] : object_->items())
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+        if (std::find(shared.begin(), shared.end(), key) == shared.end() &&
+            std::find(own.begin(), own.end(), key) == own.end())
             throw RecipeError("unknown field '" + key + "'");
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,10 @@ public:
     /// The raw member, or nullptr.
     const nlohmann::json* Find(std::string_view key) const;
     /// Throws naming the first member that is not in `allowed`: catches misspelt fields.
-    void AllowOnly(std::initializer_list<std::string_view> allowed) const;
+    void AllowOnly(std::initializer_list<std::string_view> allowed) const { AllowOnly({}, allowed); }
+    /// The same with the allowed names in two lists (a shared one and a specific one).
+    void AllowOnly(std::span<const std::string_view> shared,
+                   std::initializer_list<std::string_view> own) const;
 
     float Number(std::string_view key) const;
     float NumberOr(std::string_view key, float fallback) const;

@@ -17,26 +17,25 @@ constexpr int kMaxPartDepth = 16;
 /// How far a flattened curve may stray from the true one, in canvas pixels.
 constexpr float kTolerance = 0.12f;
 
-#define HENSTORM_SHAPE_FIELDS                                                                             \
-    "type", "id", "fill", "stroke", "strokeWidth", "at", "rotate", "scale", "mirror", "opacity", "blend", \
-        "rule", "colors", "shadow", "glow", "outline"
+/// Members every shape may have, whatever its type.
+constexpr std::string_view kShapeFields[] = {"type",   "id",     "fill",   "stroke",  "strokeWidth", "at",
+                                             "rotate", "scale",  "mirror", "opacity", "blend",       "rule",
+                                             "colors", "shadow", "glow",   "outline"};
 
 void AllowShapeFields(const RecipeFields& f, const std::string& type) {
-    if (type == "circle") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "r"});
-    if (type == "ellipse") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "r"});
-    if (type == "rect") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "size", "radius"});
-    if (type == "polygon") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "points", "smooth"});
-    if (type == "polyline")
-        return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "points", "smooth", "closed", "width"});
-    if (type == "ring") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "r", "inner"});
-    if (type == "arc") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "r", "inner", "width", "from", "to"});
-    if (type == "star") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "c", "r", "inner", "tips"});
-    if (type == "group") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "layers"});
-    if (type == "use") return f.AllowOnly({HENSTORM_SHAPE_FIELDS, "use"});
+    if (type == "circle") return f.AllowOnly(kShapeFields, {"c", "r"});
+    if (type == "ellipse") return f.AllowOnly(kShapeFields, {"c", "r"});
+    if (type == "rect") return f.AllowOnly(kShapeFields, {"c", "size", "radius"});
+    if (type == "polygon") return f.AllowOnly(kShapeFields, {"points", "smooth"});
+    if (type == "polyline") return f.AllowOnly(kShapeFields, {"points", "smooth", "closed", "width"});
+    if (type == "ring") return f.AllowOnly(kShapeFields, {"c", "r", "inner"});
+    if (type == "arc") return f.AllowOnly(kShapeFields, {"c", "r", "inner", "width", "from", "to"});
+    if (type == "star") return f.AllowOnly(kShapeFields, {"c", "r", "inner", "tips"});
+    if (type == "group") return f.AllowOnly(kShapeFields, {"layers"});
+    if (type == "use") return f.AllowOnly(kShapeFields, {"use"});
     throw RecipeError("unknown shape type '" + type +
                       "' (circle, ellipse, rect, polygon, polyline, ring, arc, star, group, use)");
 }
-#undef HENSTORM_SHAPE_FIELDS
 
 BlendMode ReadBlend(const RecipeFields& f) {
     std::string name = f.StringOr("blend", "normal");
