@@ -67,7 +67,7 @@ std::shared_ptr<const AnimatorController> MoveController() {
     AnimatorController c;
     c.parameters = {{"Moving", AnimatorParameter::Type::Bool}, {"Jump", AnimatorParameter::Type::Trigger}};
     c.states = {{"Idle", Clip(1, true)}, {"Walk", Clip(0.5f, true)}, {"Jump", Clip(0.5f, false)}};
-    AnimatorTransition land{"Jump", "Idle"};
+    AnimatorTransition land{"Jump", "Idle", {}};
     land.hasExitTime = true;
     land.exitTime = 1;
     c.transitions = {{"Idle", "Walk", {When("Moving")}},
