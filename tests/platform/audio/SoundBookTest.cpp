@@ -1,5 +1,3 @@
-#include "platform/audio/synth/SoundBook.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/synth/ClipRenderer.h"
 #include "platform/audio/synth/RecipeReader.h"
+#include "platform/audio/synth/SoundBook.h"
 #include "platform/engine/Log.h"
 
 namespace henstorm {
@@ -37,8 +36,8 @@ double CrossingsPerSecond(const Pcm& pcm) {
 
 Pcm RenderText(const std::string& clipJson, const std::string& name = "probe") {
     std::string fileError;
-    const auto clips = RecipeReader::Read(nlohmann::json::parse(R"({"clips": {")" + name + R"(": )" + clipJson + "}}"),
-                                          fileError);
+    const auto clips = RecipeReader::Read(
+        nlohmann::json::parse(R"({"clips": {")" + name + R"(": )" + clipJson + "}}"), fileError);
     EXPECT_EQ(fileError, "");
     EXPECT_EQ(clips.size(), 1u);
     if (clips.size() != 1) return {};
@@ -66,7 +65,9 @@ public:
         fs::create_directories(path_);
     }
     ~RecipeFolder() { fs::remove_all(path_); }
-    void Write(const std::string& file, const std::string& text) const { std::ofstream(path_ / file) << text; }
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(path_ / file) << text;
+    }
     std::string path() const { return path_.string(); }
 
 private:
@@ -94,13 +95,15 @@ TEST_F(ShippedSounds, EveryClipTheGamePlaysExists) {
     EXPECT_TRUE(loadedCleanly_);
     EXPECT_EQ(errors_, std::vector<std::string>{});
     for (const char* name :
-         {"button_click", "win_jingle", "count_tick", "pickup_gun", "pickup_upgrade", "pickup_power", "pickup_item",
-          "gun_laser_loop", "gun_plasma_loop", "gun_heavy_loop", "bonus", "coin_rain_1", "coin_rain_2",
-          "coin_rain_3", "coin_rain_4", "coin_rain_5", "rock_hit", "rock_break", "chicken_death_1",
-          "chicken_death_2", "chicken_death_3", "boss_death_1", "boss_death_2", "boss_death_3", "boss_death_4",
-          "player_death_1", "player_death_2", "player_death_3", "coin_pickup_1", "coin_pickup_2", "chicken_fly",
-          "spinning", "lose", "refused", "gift_open", "gift_reward", "gift_sparkle", "music_home", "music_map",
-          "music_play_1", "music_play_2", "music_play_3", "music_boss"}) {
+         {"button_click",    "win_jingle",     "count_tick",     "pickup_gun",      "pickup_upgrade",
+          "pickup_power",    "pickup_item",    "gun_laser_loop", "gun_plasma_loop", "gun_heavy_loop",
+          "bonus",           "coin_rain_1",    "coin_rain_2",    "coin_rain_3",     "coin_rain_4",
+          "coin_rain_5",     "rock_hit",       "rock_break",     "chicken_death_1", "chicken_death_2",
+          "chicken_death_3", "boss_death_1",   "boss_death_2",   "boss_death_3",    "boss_death_4",
+          "player_death_1",  "player_death_2", "player_death_3", "coin_pickup_1",   "coin_pickup_2",
+          "chicken_fly",     "spinning",       "lose",           "refused",         "gift_open",
+          "gift_reward",     "gift_sparkle",   "music_home",     "music_map",       "music_play_1",
+          "music_play_2",    "music_play_3",   "music_boss"}) {
         EXPECT_NE(book_->Find(name), nullptr) << name;
     }
 }
@@ -111,7 +114,8 @@ TEST_F(ShippedSounds, EveryClipIsAudibleFiniteWithinFullScaleAndAsLongAsTheModel
         const Pcm& pcm = *book_->Find(name);
         ASSERT_GT(pcm.Frames(), 0u);
         EXPECT_EQ(pcm.rate, 44100);
-        EXPECT_TRUE(std::all_of(pcm.samples.begin(), pcm.samples.end(), [](float s) { return std::isfinite(s); }));
+        EXPECT_TRUE(
+            std::all_of(pcm.samples.begin(), pcm.samples.end(), [](float s) { return std::isfinite(s); }));
         EXPECT_LE(Peak(pcm), 1.0f);
         EXPECT_GT(Peak(pcm), 0.1f);
         EXPECT_NEAR(AudioClipLibrary::Instance().Get(name).length, pcm.Seconds(), 1.0f / pcm.rate);
@@ -120,8 +124,9 @@ TEST_F(ShippedSounds, EveryClipIsAudibleFiniteWithinFullScaleAndAsLongAsTheModel
 }
 
 TEST_F(ShippedSounds, LoopsJoinWithoutAJumpAndMusicRunsEightToTwentySeconds) {
-    for (const char* name : {"music_home", "music_map", "music_play_1", "music_play_2", "music_play_3", "music_boss",
-                             "gun_laser_loop", "gun_plasma_loop", "gun_heavy_loop", "chicken_fly"}) {
+    for (const char* name :
+         {"music_home", "music_map", "music_play_1", "music_play_2", "music_play_3", "music_boss",
+          "gun_laser_loop", "gun_plasma_loop", "gun_heavy_loop", "chicken_fly"}) {
         SCOPED_TRACE(name);
         const Pcm& pcm = *book_->Find(name);
         if (std::string_view(name).starts_with("music_")) {
@@ -135,7 +140,8 @@ TEST_F(ShippedSounds, LoopsJoinWithoutAJumpAndMusicRunsEightToTwentySeconds) {
             std::vector<float> jumps;
             for (std::size_t i = 1; i < frames; ++i) jumps.push_back(std::abs(at(i) - at(i - 1)));
             std::nth_element(jumps.begin(), jumps.begin() + jumps.size() * 99 / 100, jumps.end());
-            EXPECT_LE(std::abs(at(0) - at(frames - 1)), jumps[jumps.size() * 99 / 100]) << "channel " << channel;
+            EXPECT_LE(std::abs(at(0) - at(frames - 1)), jumps[jumps.size() * 99 / 100])
+                << "channel " << channel;
         }
     }
 }
@@ -145,8 +151,10 @@ TEST_F(ShippedSounds, RenderingAgainGivesTheSameSamples) {
     std::string fileError;
     const auto clips = RecipeReader::Read(nlohmann::json::parse(in), fileError);
     for (const RecipeReader::Clip& clip : clips) {
-        if (clip.name != "coin_rain_3" && clip.name != "boss_death_1" && clip.name != "chicken_death_2") continue;
-        EXPECT_EQ(ClipRenderer::Render(clip.recipe, clip.name, 44100).samples, book_->Find(clip.name)->samples)
+        if (clip.name != "coin_rain_3" && clip.name != "boss_death_1" && clip.name != "chicken_death_2")
+            continue;
+        EXPECT_EQ(ClipRenderer::Render(clip.recipe, clip.name, 44100).samples,
+                  book_->Find(clip.name)->samples)
             << clip.name;
     }
 }
@@ -181,16 +189,19 @@ TEST(ClipRenderer, PitchFollowsNotesFrequencyAndSpeed) {
     const Case cases[] = {
         {R"({"length": 1, "peak": 0.5, "layers": [{"wave": "sine", "freq": 440, "length": 1}]})", 440},
         {R"({"length": 1, "speed": 2, "layers": [{"wave": "sine", "freq": 300, "length": 1}]})", 600},
-        {R"({"length": 1, "layers": [{"wave": "sine", "freq": 220, "slideFrom": 12, "slideTo": 12, "length": 1}]})", 440},
+        {R"({"length": 1, "layers": [{"wave": "sine", "freq": 220, "slideFrom": 12, "slideTo": 12, "length": 1}]})",
+         440},
         {R"({"tempo": 60, "stepsPerBeat": 1, "patterns": {"a": "A3"}, "instruments": {"i": {"wave": "sine"}},
              "tracks": [{"instrument": "i", "patterns": ["a"], "transpose": 12}]})",
          440},
     };
-    for (const Case& test : cases) EXPECT_NEAR(CrossingsPerSecond(RenderText(test.recipe)), test.hertz, 3) << test.recipe;
+    for (const Case& test : cases)
+        EXPECT_NEAR(CrossingsPerSecond(RenderText(test.recipe)), test.hertz, 3) << test.recipe;
 }
 
 TEST(ClipRenderer, SameRecipeSameSamplesAndTheSeedVariesThem) {
-    const std::string recipe = R"({"length": 0.4, "layers": [{"wave": "crunch", "freq": 3000, "noise": 0.3, "length": 0.1,
+    const std::string recipe =
+        R"({"length": 0.4, "layers": [{"wave": "crunch", "freq": 3000, "noise": 0.3, "length": 0.1,
         "repeat": {"count": 5, "interval": 0.05, "timeJitter": 0.02, "pitchJitter": 5}}],
         "effects": [{"type": "echo", "delay": 0.05}]})";
     const Pcm first = RenderText(recipe);
@@ -201,7 +212,8 @@ TEST(ClipRenderer, SameRecipeSameSamplesAndTheSeedVariesThem) {
 
 TEST(ClipRenderer, LoopsCarryTheirTailsToTheStartAndOneShotsEndSilent) {
     // A note that starts near the end rings on past it.
-    const std::string late = R"("layers": [{"wave": "triangle", "at": 0.45, "length": 0.02, "release": 0.2}]})";
+    const std::string late =
+        R"("layers": [{"wave": "triangle", "at": 0.45, "length": 0.02, "release": 0.2}]})";
     const Pcm loop = RenderText(R"({"length": 0.5, "loop": true, )" + late);
     const Pcm once = RenderText(R"({"length": 0.5, )" + late);
     EXPECT_GT(std::abs(loop.samples[400]), 0.01f);
@@ -210,7 +222,8 @@ TEST(ClipRenderer, LoopsCarryTheirTailsToTheStartAndOneShotsEndSilent) {
 }
 
 TEST(ClipRenderer, PanPlacesATrackBetweenTheChannels) {
-    const Pcm pcm = RenderText(R"({"length": 0.2, "stereo": true, "layers": [{"wave": "sine", "length": 0.2, "pan": -1}]})");
+    const Pcm pcm = RenderText(
+        R"({"length": 0.2, "stereo": true, "layers": [{"wave": "sine", "length": 0.2, "pan": -1}]})");
     ASSERT_EQ(pcm.channels, 2);
     float left = 0, right = 0;
     for (std::size_t i = 0; i < pcm.Frames(); ++i) {
@@ -229,7 +242,8 @@ TEST(SoundBook, ABadClipLogsOneLineNamingFileAndClipAndTurnsSilent) {
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"length": 1, "layers": [{"wave": "sine", "frequency": 440}]})", "unknown key 'layers[0].frequency'"},
+        {R"({"length": 1, "layers": [{"wave": "sine", "frequency": 440}]})",
+         "unknown key 'layers[0].frequency'"},
         {R"({"length": 1, "layers": [{"wave": "kazoo"}]})", "unknown wave 'kazoo'"},
         {R"({"length": 1, "layers": [{"freq": -5}]})", "layers[0].freq must be between"},
         {R"({"length": "long", "layers": []})", "length"},
@@ -240,7 +254,10 @@ TEST(SoundBook, ABadClipLogsOneLineNamingFileAndClipAndTurnsSilent) {
         {R"({"patterns": {"a": "C4"}, "instruments": {"i": {}}, "tracks": [{"instrument": "i", "patterns": ["b"]}]})",
          "unknown pattern 'b'"},
         {R"({"length": 1, "effects": [{"type": "reverb"}]})", "unknown effect type 'reverb'"},
-        {R"({"length": 1, "effects": [{"type": "echo", "feedback": 1.5}]})", "effects[0].feedback must be between"},
+        {R"({"length": 1, "effects": [{"type": "echo", "feedback": 1.5}]})",
+         "effects[0].feedback must be between"},
+        {R"({"length": 1, "layers": [{"length": 9, "release": 9, "repeat": {"count": 50}}]})",
+         "voice-seconds"},
         {R"({"like": "missing"})", "like: no clip named \"missing\""},
         {R"({"like": "test_bad"})", "like: chain too long or circular"},
         {R"([1, 2])", "a clip must be an object"},
@@ -249,7 +266,8 @@ TEST(SoundBook, ABadClipLogsOneLineNamingFileAndClipAndTurnsSilent) {
         SCOPED_TRACE(test.clip);
         RecipeFolder folder;
         folder.Write("broken.json", std::string(R"({"clips": {"test_good": {"length": 0.1, "layers": [{}]},
-                                                             "test_bad": )") + test.clip + "}}");
+                                                             "test_bad": )") +
+                                        test.clip + "}}");
         LogCapture log;
         SoundBook book;
         EXPECT_FALSE(book.Load({.directory = folder.path()}));
@@ -276,7 +294,8 @@ TEST(SoundBook, ABadFileIsOneErrorAndTheOtherFilesStillLoad) {
     EXPECT_FALSE(book.Load({.directory = folder.path()}));
     ASSERT_EQ(log.errors.size(), 2u);
     EXPECT_NE(log.errors[0].find("a_broken.json: not valid JSON"), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[1].find("b_wrong_shape.json: expected an object with \"clips\""), std::string::npos) << log.errors[1];
+    EXPECT_NE(log.errors[1].find("b_wrong_shape.json: expected an object with \"clips\""), std::string::npos)
+        << log.errors[1];
     EXPECT_EQ(book.Names(), std::vector<std::string>{"test_kept"});
     EXPECT_EQ(book.Find("test_lost"), nullptr);
 }

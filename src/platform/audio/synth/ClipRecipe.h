@@ -28,10 +28,10 @@ struct ClipRecipe {
     float length = 0.0f;  ///< seconds; 0 = the length of the sequence
     bool loop = false;    ///< seamless: whatever rings past the end continues at the start
     bool stereo = false;
-    float peak = 0.89f;     ///< the loudest sample after normalisation (0..1)
+    float peak = 0.89f;      ///< the loudest sample after normalisation (0..1)
     std::uint32_t seed = 0;  ///< varies the noise and jitter (mixed with the clip name)
-    float speed = 1.0f;     ///< plays the whole recipe faster and higher (or slower and lower)
-    float tempo = 120.0f;   ///< sequence beats per minute
+    float speed = 1.0f;      ///< plays the whole recipe faster and higher (or slower and lower)
+    float tempo = 120.0f;    ///< sequence beats per minute
     int stepsPerBeat = 4;
     float swing = 0.0f;  ///< 0..0.5 of a step by which every second step is late
     std::vector<VoiceRecipe> layers;

@@ -126,7 +126,8 @@ Pcm ClipRenderer::Render(const ClipRecipe& clip, std::string_view name, int rate
     for (const ClipRecipe::Track& track : clip.tracks) {
         const auto instrument = clip.instruments.find(track.instrument);
         if (instrument == clip.instruments.end()) continue;
-        for (const VoiceRenderer::Note& note : Sequencer::Notes(clip, track, steps)) mixer.Play(instrument->second, note);
+        for (const VoiceRenderer::Note& note : Sequencer::Notes(clip, track, steps))
+            mixer.Play(instrument->second, note);
         mixer.Finish(instrument->second);
     }
 

@@ -16,7 +16,8 @@ void RunPasses(bool circular, Pass&& pass) {
     pass(true);
 }
 
-void ApplyFilter(const FilterRecipe& recipe, std::span<float> samples, int channels, float rate, bool circular) {
+void ApplyFilter(const FilterRecipe& recipe, std::span<float> samples, int channels, float rate,
+                 bool circular) {
     const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
     for (int channel = 0; channel < channels; ++channel) {
         Filter filter(recipe, rate, frames);
@@ -63,9 +64,14 @@ void ApplyCrush(const EffectRecipe& crush, std::span<float> samples, int channel
     }
 }
 
-void ApplyLimit(const EffectRecipe& limit, std::span<float> samples, int channels, float rate, bool circular) {
+void ApplyLimit(const EffectRecipe& limit, std::span<float> samples, int channels, float rate,
+                bool circular) {
+    // The threshold is relative to the buffer's own peak, so it means the same before and after normalising.
     // The follower jumps to every new peak and falls back slowly, so output never exceeds the threshold.
-    const float threshold = std::max(limit.threshold, 0.01f);
+    float loudest = 0.0f;
+    for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+    const float threshold = std::max(limit.threshold, 0.01f) * loudest;
+    if (threshold <= 0.0f) return;
     const float fall = std::exp(-1.0f / (std::max(limit.release, 0.001f) * rate));
     float follower = 0.0f;
     const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);

@@ -15,7 +15,7 @@ struct EffectRecipe {
     float amount = 2.0f;        ///< drive: input gain into the soft clipper (1 = gentle)
     int bits = 8;               ///< crush: amplitude resolution in bits
     int hold = 1;               ///< crush: keeps every n-th sample (1 = full rate)
-    float threshold = 0.7f;     ///< limit: peak level that is never exceeded
+    float threshold = 0.7f;     ///< limit: fraction of the buffer's own peak that is never exceeded
     float release = 0.1f;       ///< limit: seconds for the gain to recover after a peak
 };
 HENSTORM_JSON_RECORD(EffectRecipe, type, delay, feedback, mix, amount, bits, hold, threshold, release)

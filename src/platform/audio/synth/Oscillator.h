@@ -34,7 +34,8 @@ public:
         if (wrapped) phase_ -= 1.0;
 
         switch (wave_) {
-            case Wave::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
+            case Wave::Sine:
+                return static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
             case Wave::Square: {
                 const double fallPhase = phase + 1.0 - duty_;
                 const double value = (phase < duty_ ? 1.0 : -1.0) + PolyBlep(phase, step) -
@@ -42,11 +43,16 @@ public:
                 // A narrow pulse is mostly low: centring it keeps mixes free of a DC offset.
                 return static_cast<float>((value - pulseOffset_) / (1.0 + std::abs(pulseOffset_)));
             }
-            case Wave::Saw: return static_cast<float>(2.0 * phase - 1.0 - PolyBlep(phase, step));
-            case Wave::Triangle: return static_cast<float>(4.0 * std::abs(phase - 0.5) - 1.0);
-            case Wave::Noise: return noise_.White();
-            case Wave::Pink: return noise_.Pink();
-            case Wave::Brown: return noise_.Brown();
+            case Wave::Saw:
+                return static_cast<float>(2.0 * phase - 1.0 - PolyBlep(phase, step));
+            case Wave::Triangle:
+                return static_cast<float>(4.0 * std::abs(phase - 0.5) - 1.0);
+            case Wave::Noise:
+                return noise_.White();
+            case Wave::Pink:
+                return noise_.Pink();
+            case Wave::Brown:
+                return noise_.Brown();
             case Wave::Crunch:
                 if (wrapped || phase == 0.0) held_ = noise_.White();
                 return held_;
@@ -55,7 +61,8 @@ public:
     }
 
 private:
-    // Polynomial band-limited step: rounds off the jump of a saw or square so high notes do not alias harshly.
+    // Polynomial band-limited step: rounds off the jump of a saw or square so high notes do not alias
+    // harshly.
     static double PolyBlep(double phase, double step) {
         if (phase < step) {
             const double t = phase / step;

@@ -50,7 +50,8 @@ std::optional<Pattern> Pattern::Parse(std::string_view text, std::string& error)
         if (token == "|") continue;
         auto step = ParseToken(token);
         if (!step) {
-            error = "bad step '" + std::string(token) + "' (expected a note like C#4, a chord like C4+E4, X, x, - or .)";
+            error = "bad step '" + std::string(token) +
+                    "' (expected a note like C#4, a chord like C4+E4, X, x, - or .)";
             return std::nullopt;
         }
         pattern.steps.push_back(std::move(*step));

@@ -13,9 +13,13 @@ struct Pcm {
     int channels = 1;
 
     /// Frames (one sample per channel each).
-    std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    std::size_t Frames() const {
+        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    }
     /// Length in seconds.
-    float Seconds() const { return rate > 0 ? static_cast<float>(Frames()) / static_cast<float>(rate) : 0.0f; }
+    float Seconds() const {
+        return rate > 0 ? static_cast<float>(Frames()) / static_cast<float>(rate) : 0.0f;
+    }
 };
 
 }  // namespace henstorm

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/audio/synth/EffectChain.h"
+#include "platform/audio/synth/Envelope.h"
 #include "platform/audio/synth/Filter.h"
 #include "platform/audio/synth/Oscillator.h"
 #include "platform/audio/synth/Sequencer.h"
@@ -22,6 +23,8 @@ constexpr std::size_t kMaxStages = 8;
 constexpr std::size_t kMaxVoices = 64;
 constexpr std::size_t kMaxSteps = 4096;
 constexpr std::size_t kMaxChordNotes = 8;
+// Rendering costs about this many seconds of voices per clip at most; the music needs under 100.
+constexpr double kMaxVoiceSeconds = 600.0;
 
 std::string Number(double value) {
     std::ostringstream text;
@@ -36,8 +39,8 @@ public:
         if (!ok && error.empty()) error = problem;
     }
     void Range(double value, double low, double high, const std::string& path) {
-        Require(value >= low && value <= high,
-                path + " must be between " + Number(low) + " and " + Number(high) + " (is " + Number(value) + ")");
+        Require(value >= low && value <= high, path + " must be between " + Number(low) + " and " +
+                                                   Number(high) + " (is " + Number(value) + ")");
     }
     void Name(bool known, std::string_view kind, const std::string& name, const std::string& path) {
         Require(known, path + ": unknown " + std::string(kind) + " '" + name + "'");
@@ -46,7 +49,9 @@ public:
     std::string error;
 };
 
-std::string Index(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string Index(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
 std::string Member(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
@@ -63,7 +68,8 @@ void CheckKnownKeys(const json& given, const json& known, const std::string& pat
             if (!isExtra && found != known.end()) CheckKnownKeys(value, *found, Member(path, key), check);
         }
     } else if (given.is_array() && known.is_array() && given.size() == known.size()) {
-        for (std::size_t i = 0; i < given.size(); ++i) CheckKnownKeys(given[i], known[i], Index(path, i), check);
+        for (std::size_t i = 0; i < given.size(); ++i)
+            CheckKnownKeys(given[i], known[i], Index(path, i), check);
     }
 }
 
@@ -80,7 +86,8 @@ bool ReadStrict(const json& given, Record& out, const std::string& path, Checker
 }
 
 void CheckStages(const std::vector<FilterRecipe>& filters, const std::string& path, Checker& check) {
-    check.Require(filters.size() <= kMaxStages, path + ": at most " + std::to_string(kMaxStages) + " filters");
+    check.Require(filters.size() <= kMaxStages,
+                  path + ": at most " + std::to_string(kMaxStages) + " filters");
     for (std::size_t i = 0; i < filters.size(); ++i) {
         const FilterRecipe& filter = filters[i];
         const std::string at = Index(path, i);
@@ -93,7 +100,8 @@ void CheckStages(const std::vector<FilterRecipe>& filters, const std::string& pa
 }
 
 void CheckStages(const std::vector<EffectRecipe>& effects, const std::string& path, Checker& check) {
-    check.Require(effects.size() <= kMaxStages, path + ": at most " + std::to_string(kMaxStages) + " effects");
+    check.Require(effects.size() <= kMaxStages,
+                  path + ": at most " + std::to_string(kMaxStages) + " effects");
     for (std::size_t i = 0; i < effects.size(); ++i) {
         const EffectRecipe& effect = effects[i];
         const std::string at = Index(path, i);
@@ -122,9 +130,13 @@ void CheckVoice(const VoiceRecipe& voice, const std::string& path, Checker& chec
     check.Range(voice.vibratoDelay, 0, 10, path + ".vibratoDelay");
     check.Range(voice.arpRate, 0, 200, path + ".arpRate");
     check.Require(voice.arp.size() <= kMaxChordNotes, path + ".arp: at most 8 offsets");
-    for (std::size_t i = 0; i < voice.arp.size(); ++i) check.Range(voice.arp[i], -48, 48, Index(path + ".arp", i));
-    for (const auto& [value, key] : {std::pair{voice.attack, "attack"}, {voice.decay, "decay"},
-                                     {voice.release, "release"}, {voice.length, "length"}, {voice.at, "at"}})
+    for (std::size_t i = 0; i < voice.arp.size(); ++i)
+        check.Range(voice.arp[i], -48, 48, Index(path + ".arp", i));
+    for (const auto& [value, key] : {std::pair{voice.attack, "attack"},
+                                     {voice.decay, "decay"},
+                                     {voice.release, "release"},
+                                     {voice.length, "length"},
+                                     {voice.at, "at"}})
         check.Range(value, 0, 10, path + "." + key);
     check.Range(voice.sustain, 0, 1, path + ".sustain");
     check.Range(voice.gain, 0, 16, path + ".gain");
@@ -178,7 +190,8 @@ void ReadPatterns(const json& given, ClipRecipe& recipe, Checker& check) {
         check.Require(pattern.has_value(), "patterns." + name + ": " + problem);
         if (!pattern) return;
         for (const Pattern::Step& step : pattern->steps)
-            check.Require(step.notes.size() <= kMaxChordNotes, "patterns." + name + ": at most 8 notes in a chord");
+            check.Require(step.notes.size() <= kMaxChordNotes,
+                          "patterns." + name + ": at most 8 notes in a chord");
         recipe.patterns.emplace(name, std::move(*pattern));
     }
 }
@@ -202,6 +215,25 @@ void ReadInstruments(const json& shared, const json& own, ClipRecipe& recipe, Ch
     }
 }
 
+// The total sounding time of every note the clip plays: what rendering it costs.
+double VoiceSeconds(const ClipRecipe& recipe) {
+    const auto sounding = [](const VoiceRecipe& voice, double hold) {
+        return Envelope(voice.attack, voice.decay, voice.sustain, voice.release, static_cast<float>(hold))
+            .Length();
+    };
+    double seconds = 0.0;
+    for (const VoiceRecipe& layer : recipe.layers)
+        seconds += layer.repeat.count * sounding(layer, layer.length);
+    const std::size_t steps = Sequencer::Steps(recipe);
+    for (const ClipRecipe::Track& track : recipe.tracks) {
+        const auto instrument = recipe.instruments.find(track.instrument);
+        if (instrument == recipe.instruments.end()) continue;
+        for (const VoiceRenderer::Note& note : Sequencer::Notes(recipe, track, steps))
+            seconds += sounding(instrument->second, note.hold);
+    }
+    return seconds;
+}
+
 void CheckClip(const ClipRecipe& recipe, Checker& check) {
     check.Range(recipe.length, 0, kMaxSeconds, "length");
     check.Range(recipe.peak, 0.01, 1, "peak");
@@ -211,12 +243,14 @@ void CheckClip(const ClipRecipe& recipe, Checker& check) {
     check.Range(recipe.swing, 0, 0.5, "swing");
     check.Require(recipe.layers.size() <= kMaxVoices && recipe.tracks.size() <= kMaxVoices,
                   "at most 64 layers and 64 tracks");
-    for (std::size_t i = 0; i < recipe.layers.size(); ++i) CheckVoice(recipe.layers[i], Index("layers", i), check);
+    for (std::size_t i = 0; i < recipe.layers.size(); ++i)
+        CheckVoice(recipe.layers[i], Index("layers", i), check);
     for (std::size_t i = 0; i < recipe.tracks.size(); ++i) {
         const ClipRecipe::Track& track = recipe.tracks[i];
         check.Require(!track.patterns.empty(), Index("tracks", i) + ".patterns must not be empty");
         for (const std::string& pattern : track.patterns)
-            check.Name(recipe.patterns.contains(pattern), "pattern", pattern, Index("tracks", i) + ".patterns");
+            check.Name(recipe.patterns.contains(pattern), "pattern", pattern,
+                       Index("tracks", i) + ".patterns");
         check.Range(track.transpose, -48, 48, Index("tracks", i) + ".transpose");
         check.Range(track.gain, 0, 16, Index("tracks", i) + ".gain");
     }
@@ -228,6 +262,12 @@ void CheckClip(const ClipRecipe& recipe, Checker& check) {
     }
     CheckStages(recipe.filters, "filters", check);
     CheckStages(recipe.effects, "effects", check);
+    if (check.error.empty()) {
+        const double voiceSeconds = VoiceSeconds(recipe);
+        check.Require(voiceSeconds <= kMaxVoiceSeconds,
+                      "plays " + Number(voiceSeconds) + " voice-seconds; at most " +
+                          Number(kMaxVoiceSeconds) + " render in reasonable time");
+    }
 }
 
 RecipeReader::Clip ReadClip(const json& file, const std::string& name) {
@@ -236,7 +276,8 @@ RecipeReader::Clip ReadClip(const json& file, const std::string& name) {
     const json given = Resolve(file.at("clips"), name, 0, check);
     if (check.error.empty() && ReadStrict(given, clip.recipe, "", check, {"instruments", "patterns"})) {
         ReadPatterns(given.value("patterns", json()), clip.recipe, check);
-        ReadInstruments(file.value("instruments", json()), given.value("instruments", json()), clip.recipe, check);
+        ReadInstruments(file.value("instruments", json()), given.value("instruments", json()), clip.recipe,
+                        check);
         CheckClip(clip.recipe, check);
     }
     clip.error = check.error;

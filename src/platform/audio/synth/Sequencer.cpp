@@ -16,7 +16,9 @@ std::vector<const Pattern::Step*> TrackSteps(const ClipRecipe& clip, const ClipR
     return steps;
 }
 
-float Frequency(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
+float Frequency(float midi) {
+    return 440.0f * std::exp2((midi - 69.0f) / 12.0f);
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ double Sequencer::StepSeconds(const ClipRecipe& clip) {
 
 std::size_t Sequencer::Steps(const ClipRecipe& clip) {
     std::size_t longest = 0;
-    for (const ClipRecipe::Track& track : clip.tracks) longest = std::max(longest, TrackSteps(clip, track).size());
+    for (const ClipRecipe::Track& track : clip.tracks)
+        longest = std::max(longest, TrackSteps(clip, track).size());
     return longest;
 }
 
@@ -38,7 +41,9 @@ std::vector<VoiceRenderer::Note> Sequencer::Notes(const ClipRecipe& clip, const 
     if (instrument == clip.instruments.end() || trackSteps.empty()) return notes;
     const VoiceRecipe& voice = instrument->second;
     const double stepSeconds = StepSeconds(clip);
-    const auto stepAt = [&](std::size_t index) -> const Pattern::Step& { return *trackSteps[index % trackSteps.size()]; };
+    const auto stepAt = [&](std::size_t index) -> const Pattern::Step& {
+        return *trackSteps[index % trackSteps.size()];
+    };
 
     for (std::size_t index = 0; index < steps; ++index) {
         const Pattern::Step& step = stepAt(index);

@@ -83,7 +83,9 @@ void RenderAll(std::vector<Job>& jobs) {
 
 }  // namespace
 
-SoundBook::~SoundBook() { WaitForAll(); }
+SoundBook::~SoundBook() {
+    WaitForAll();
+}
 
 void SoundBook::WaitForAll() const {
     for (const auto& [name, entry] : clips_)
@@ -141,7 +143,8 @@ bool SoundBook::Load(const SoundBookOptions& options) {
     }
     RenderAll(now);
     const auto milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+            .count();
     Log::Info("audio: rendered " + std::to_string(now.size()) + " clips in " + std::to_string(milliseconds) +
               " ms; " + std::to_string(later.size()) + " long ones render in the background");
     return clean;

@@ -49,7 +49,7 @@ struct VoiceRecipe {
 };
 HENSTORM_JSON_RECORD(VoiceRecipe::Repeat, count, interval, intervalScale, timeJitter, pitchJitter, gainJitter)
 HENSTORM_JSON_RECORD(VoiceRecipe, wave, freq, duty, noise, slideFrom, slideTo, slideTime, vibratoDepth,
-                     vibratoRate, vibratoDelay, arp, arpRate, attack, decay, sustain, release, at, length, gain,
-                     pan, filters, formants, effects, repeat)
+                     vibratoRate, vibratoDelay, arp, arpRate, attack, decay, sustain, release, at, length,
+                     gain, pan, filters, formants, effects, repeat)
 
 }  // namespace henstorm

@@ -23,8 +23,8 @@ public:
         const double glide = std::min(seconds / slideTime_, 1.0);
         double semitones = voice_.slideFrom + (voice_.slideTo - voice_.slideFrom) * glide;
         if (voice_.vibratoDepth != 0 && seconds > voice_.vibratoDelay) {
-            semitones += voice_.vibratoDepth *
-                         std::sin(2.0 * std::numbers::pi * voice_.vibratoRate * (seconds - voice_.vibratoDelay));
+            semitones += voice_.vibratoDepth * std::sin(2.0 * std::numbers::pi * voice_.vibratoRate *
+                                                        (seconds - voice_.vibratoDelay));
         }
         if (!arp_.empty() && voice_.arpRate > 0) {
             const auto index = static_cast<std::size_t>(seconds * voice_.arpRate) % arp_.size();
@@ -47,9 +47,11 @@ constexpr std::size_t kPitchFrames = 8;
 void VoiceRenderer::Render(const VoiceRecipe& voice, const Note& note, float rate, std::uint64_t seed,
                            std::span<float> track, bool wrap) {
     if (track.empty()) return;
-    const Envelope envelope(voice.attack, voice.decay, voice.sustain, voice.release, static_cast<float>(note.hold));
+    const Envelope envelope(voice.attack, voice.decay, voice.sustain, voice.release,
+                            static_cast<float>(note.hold));
     const PitchContour pitch(voice, note, envelope.Hold());
-    Oscillator oscillator(Oscillator::WaveFromName(voice.wave).value_or(Oscillator::Wave::Sine), voice.duty, seed);
+    Oscillator oscillator(Oscillator::WaveFromName(voice.wave).value_or(Oscillator::Wave::Sine), voice.duty,
+                          seed);
     NoiseSource breath(seed ^ 0x5DEECE66Dull);
 
     const auto holdFrames = static_cast<std::size_t>(envelope.Hold() * rate);
@@ -60,7 +62,8 @@ void VoiceRenderer::Render(const VoiceRecipe& voice, const Note& note, float rat
     const auto frames = static_cast<std::size_t>(std::ceil(envelope.Length() * rate));
     const auto size = static_cast<std::ptrdiff_t>(track.size());
     auto first = static_cast<std::ptrdiff_t>(std::llround(note.start * rate));
-    if (!wrap) first = std::max<std::ptrdiff_t>(first, 0);  // moved to the start rather than cut, which clicks
+    if (!wrap)
+        first = std::max<std::ptrdiff_t>(first, 0);  // moved to the start rather than cut, which clicks
     if (!wrap && first >= size) return;
     auto at = static_cast<std::size_t>(wrap ? ((first % size) + size) % size : first);
     const std::size_t count = wrap ? frames : std::min(frames, track.size() - at);
