@@ -1,0 +1,24 @@
+#pragma once
+
+#include "meta/GameState.h"
+#include "platform/engine/Behaviour.h"
+
+namespace henstorm {
+
+/// Long-lived record of the kind of scene showing. The first tracker becomes `THIS` and survives scene
+/// loads; later copies remove themselves. Main thread.
+class TrackingSceneController : public Behaviour {
+public:
+    /// The live tracker, or nullptr before the first one is created (cleared when it is destroyed).
+    static inline TrackingSceneController* THIS = nullptr;
+    /// Set by the screens; `HomeScene` when a tracker is created.
+    GameState gameState = GameState::HomeScene;
+
+    /// The live tracker's state, or `HomeScene` when there is none.
+    static GameState CurrentState();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace henstorm
