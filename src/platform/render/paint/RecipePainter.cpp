@@ -102,7 +102,7 @@ PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPi
         if (!layers_.empty() && (layers_[0]->width() != width_ || layers_[0]->height() != height_))
             layers_.clear();
         sprite.image = Image32(width_, height_);
-        Canvas canvas(sprite.image);
+        PaintCanvas canvas(sprite.image);
         Affine2 base =
             Affine2::Translate({width_ / 2.0f, height_ / 2.0f}) * Affine2::Scale({pixelScale, pixelScale});
         const nlohmann::json* layers = f.Find("layers");
@@ -138,7 +138,7 @@ std::string RecipePainter::TrailText() const {
     return text.empty() ? text : text + ": ";
 }
 
-void RecipePainter::PaintLayers(const nlohmann::json& layers, const Affine2& parent, Canvas& canvas) {
+void RecipePainter::PaintLayers(const nlohmann::json& layers, const Affine2& parent, PaintCanvas& canvas) {
     if (!layers.is_array()) throw RecipeError("'layers' must be a list of shapes");
     for (std::size_t i = 0; i < layers.size(); ++i) {
         trail_.push_back("layers[" + std::to_string(i) + "]");
@@ -147,7 +147,7 @@ void RecipePainter::PaintLayers(const nlohmann::json& layers, const Affine2& par
     }
 }
 
-void RecipePainter::PaintShape(const nlohmann::json& shape, const Affine2& parent, Canvas& canvas) {
+void RecipePainter::PaintShape(const nlohmann::json& shape, const Affine2& parent, PaintCanvas& canvas) {
     RecipeFields f(shape);
     std::string type = f.Has("use") ? "use" : f.String("type");
     if (f.Has("use") && f.Has("type") && f.String("type") != "use")
@@ -167,7 +167,7 @@ void RecipePainter::PaintShape(const nlohmann::json& shape, const Affine2& paren
 }
 
 void RecipePainter::PaintPlaced(const nlohmann::json& shape, const std::string& type, const Affine2& placed,
-                                Canvas& canvas) {
+                                PaintCanvas& canvas) {
     RecipeFields f(shape);
     float opacity = std::clamp(f.NumberOr("opacity", 1), 0.0f, 1.0f);
     BlendMode blend = ReadBlend(f);
@@ -179,7 +179,7 @@ void RecipePainter::PaintPlaced(const nlohmann::json& shape, const std::string& 
     // Effects and group-wide opacity need the shape on its own layer first.
     if (layerDepth_ == layers_.size()) layers_.push_back(std::make_unique<Image32>(width_, height_));
     Image32& layer = *layers_[layerDepth_++];
-    Canvas layerCanvas(layer);
+    PaintCanvas layerCanvas(layer);
     PaintContent(shape, type, placed, layerCanvas, {ReadRule(f), BlendMode::Normal, 1});
     const PixelRect used = layerCanvas.touched();
     PaintEffects(shape, layer, used, canvas);
@@ -189,7 +189,7 @@ void RecipePainter::PaintPlaced(const nlohmann::json& shape, const std::string& 
 }
 
 void RecipePainter::PaintContent(const nlohmann::json& shape, const std::string& type, const Affine2& placed,
-                                 Canvas& canvas, const FillStyle& style) {
+                                 PaintCanvas& canvas, const FillStyle& style) {
     RecipeFields f(shape);
     if (type == "group") {
         const nlohmann::json* layers = f.Find("layers");
@@ -237,7 +237,7 @@ void RecipePainter::PaintContent(const nlohmann::json& shape, const std::string&
 }
 
 void RecipePainter::PaintEffects(const nlohmann::json& shape, const Image32& layer, PixelRect used,
-                                 Canvas& canvas) const {
+                                 PaintCanvas& canvas) const {
     RecipeFields f(shape);
     // Each effect works on the shape's own block plus room to grow, not on the whole canvas.
     auto place = [&](const char* key, std::initializer_list<std::string_view> fields, float grow) {

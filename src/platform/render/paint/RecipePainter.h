@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/render/paint/Affine2.h"
-#include "platform/render/paint/Canvas.h"
+#include "platform/render/paint/PaintCanvas.h"
 #include "platform/render/paint/Paint.h"
 #include "platform/render/paint/PaintedSprite.h"
 #include "platform/render/paint/Palette.h"
@@ -32,14 +32,14 @@ public:
     PaintedSprite Paint(const nlohmann::json& recipe, float defaultPixelsPerUnit, float pixelScale);
 
 private:
-    void PaintLayers(const nlohmann::json& layers, const Affine2& parent, Canvas& canvas);
-    void PaintShape(const nlohmann::json& shape, const Affine2& parent, Canvas& canvas);
+    void PaintLayers(const nlohmann::json& layers, const Affine2& parent, PaintCanvas& canvas);
+    void PaintShape(const nlohmann::json& shape, const Affine2& parent, PaintCanvas& canvas);
     void PaintPlaced(const nlohmann::json& shape, const std::string& type, const Affine2& placed,
-                     Canvas& canvas);
+                     PaintCanvas& canvas);
     void PaintContent(const nlohmann::json& shape, const std::string& type, const Affine2& placed,
-                      Canvas& canvas, const FillStyle& style);
+                      PaintCanvas& canvas, const FillStyle& style);
     void PaintEffects(const nlohmann::json& shape, const Image32& layer, PixelRect used,
-                      Canvas& canvas) const;
+                      PaintCanvas& canvas) const;
     /// The shape's outline in its own units; `isUnion` is set for shapes built from overlapping pieces.
     Path Geometry(const nlohmann::json& shape, const std::string& type, float tolerance, bool& isUnion) const;
     henstorm::Paint ReadPaint(const nlohmann::json& spec, const Path::Bounds& box) const;

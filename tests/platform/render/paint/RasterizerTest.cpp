@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/render/paint/Canvas.h"
+#include "platform/render/paint/PaintCanvas.h"
 #include "platform/render/paint/ShapeGeometry.h"
 
 namespace henstorm {
@@ -13,7 +13,7 @@ constexpr float kPi = 3.14159265358979f;
 /// Total coverage of a white fill, in pixels.
 double PaintedArea(const Path& path, FillRule rule = FillRule::NonZero) {
     Image32 image(128, 128);
-    Canvas canvas(image);
+    PaintCanvas canvas(image);
     canvas.Fill(path, Paint::Solid(Color::White()), {rule});
     double area = 0;
     for (std::uint32_t p : image.pixels()) area += Image32::Alpha(p) / 255.0;
@@ -65,7 +65,7 @@ TEST(RasterizerTest, FillRulesDecideOverlaps) {
 
 TEST(RasterizerTest, EdgesAreAntiAliasedAndClippedToTheCanvas) {
     Image32 image(32, 32);
-    Canvas canvas(image);
+    PaintCanvas canvas(image);
     // Half of this square hangs off the left and top edges; its right edge splits column 10 in half.
     canvas.Fill(ShapeGeometry::RoundedRect({0, 0}, {21, 21}, 0, 0.1f), Paint::Solid(Color::White()));
     EXPECT_EQ(Image32::Alpha(image.At(0, 0)), 255);
@@ -86,7 +86,7 @@ TEST(RasterizerTest, BlendModes) {
         {BlendMode::Normal, 255, 255, 255}, {BlendMode::Erase, 0, 0, 0}, {BlendMode::Atop, 128, 0, 128}};
     for (const Case& test : cases) {
         Image32 image(64, 64);
-        Canvas canvas(image);
+        PaintCanvas canvas(image);
         canvas.Fill(ShapeGeometry::RoundedRect({32, 32}, {40, 40}, 0, 0.1f), Paint::Solid({1, 0, 0, 0.5f}));
         Path dots = ShapeGeometry::Ellipse({32, 32}, {8, 8}, 0.1f);
         dots.Append(ShapeGeometry::Ellipse({4, 4}, {3, 3}, 0.1f));
@@ -101,7 +101,7 @@ TEST(RasterizerTest, BlendModes) {
 
 TEST(RasterizerTest, GradientsBlendPremultipliedAndFollowTheTransform) {
     Image32 image(100, 10);
-    Canvas canvas(image);
+    PaintCanvas canvas(image);
     // Red fading to fully transparent: the middle keeps red's colour at half alpha, never darker.
     Paint paint = Paint::Linear({0, 0}, {50, 0}, {{0, {1, 0, 0, 1}}, {1, {0, 0, 1, 0}}});
     paint.Place(Affine2::Scale({2, 1}));

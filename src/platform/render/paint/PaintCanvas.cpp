@@ -1,4 +1,4 @@
-#include "platform/render/paint/Canvas.h"
+#include "platform/render/paint/PaintCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +53,7 @@ inline void BlendOver(std::uint32_t& pixel, const float* s, float k) {
 
 }  // namespace
 
-void Canvas::Fill(const Path& path, const Paint& paint, const FillStyle& style) {
+void PaintCanvas::Fill(const Path& path, const Paint& paint, const FillStyle& style) {
     Image32& image = *target_;
     PixelRect filled = rasterizer_.Fill(
         path, style.rule, image.width(), image.height(), [&](int y, int x0, int x1, const float* coverage) {
@@ -89,11 +89,11 @@ void Canvas::Fill(const Path& path, const Paint& paint, const FillStyle& style) 
     touched_ = touched_.Union(filled);
 }
 
-void Canvas::DrawImage(const Image32& picture, int dx, int dy, BlendMode blend, float opacity) {
+void PaintCanvas::DrawImage(const Image32& picture, int dx, int dy, BlendMode blend, float opacity) {
     DrawImage(picture, {0, 0, picture.width(), picture.height()}, dx, dy, blend, opacity);
 }
 
-void Canvas::DrawImage(const Image32& picture, PixelRect source, int dx, int dy, BlendMode blend,
+void PaintCanvas::DrawImage(const Image32& picture, PixelRect source, int dx, int dy, BlendMode blend,
                        float opacity) {
     Image32& image = *target_;
     source = source.Grown(0, picture.width(), picture.height());

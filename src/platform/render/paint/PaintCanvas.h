@@ -25,9 +25,9 @@ struct FillStyle {
 };
 
 /// Draws anti-aliased paths and other pictures onto one picture it does not own (which must outlive it).
-class Canvas {
+class PaintCanvas {
 public:
-    explicit Canvas(Image32& target) : target_(&target) {}
+    explicit PaintCanvas(Image32& target) : target_(&target) {}
 
     Image32& target() { return *target_; }
     /// Fills a path given in canvas pixels.
