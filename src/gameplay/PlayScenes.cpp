@@ -1,9 +1,63 @@
 #include "gameplay/PlayScenes.h"
 
-namespace henstorm {}  // namespace henstorm
+#include "gameplay/Player.h"
+#include "meta/FXSound.h"
+#include "meta/Music.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/scene/ComponentRegistry.h"
+
 namespace henstorm {
-void PlayScenes::PauseGame() {}
-void PlayScenes::UpLevel() {}
-void PlayScenes::ChangeStype() {}
-void PlayScenes::Start() {}
+
+void PlayScenes::PauseGame() {
+    CheckPaused = 1;
+    Music::StopTune();
+    if (FXSound::THIS) FXSound::THIS->StopEffects();
+    if (FXSound* inScene = FXSound::FindInScene()) inScene->StopEffects();
+    FXSound::PlayClick();
+    Time::SetTimeScale(0);
+    if (GameObject* panel = panel_Pause.Get()) panel->SetActive(true);
+}
+
+void PlayScenes::UpLevel() {
+    GameObject* ship = Player_Ingame.Get();
+    if (!ship) return;
+    ship->transform().SetPosition({0, -3, 0});
+    ship->SetActive(true);
+}
+
+void PlayScenes::ChangeStype() {
+    Player* ship = Player::instance;
+    if (!ship) return;
+    switch (ship->numberStypeLast) {
+        case 0:
+            ship->ChangeStypeGun(1);
+            break;
+        case 1:
+            ship->ChangeStypeGun(2);
+            break;
+        case 2:
+            ship->ChangeStypeGun(0);
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayScenes::Start() {
+    if (!btn_Pause) return;
+    btn_Pause->onClick.AddListener([self = ComponentRef<PlayScenes>(this)] {
+        if (PlayScenes* buttons = self.Get()) buttons->PauseGame();
+    });
+}
+
+HENSTORM_REGISTER_COMPONENT(PlayScenes, [](ComponentDeclaration<PlayScenes>& d) {
+    d.Field("btn_Pause", &PlayScenes::btn_Pause);
+    d.Field("Player_Ingame", &PlayScenes::Player_Ingame);
+    d.Field("panel_Pause", &PlayScenes::panel_Pause);
+    d.Method("PauseGame", &PlayScenes::PauseGame);
+    d.Method("UpLevel", &PlayScenes::UpLevel);
+    d.Method("ChangeStype", &PlayScenes::ChangeStype);
+});
+
 }  // namespace henstorm

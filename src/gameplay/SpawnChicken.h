@@ -59,8 +59,9 @@ public:
 private:
     /// Releases `waves.enemyTemplate[i]` and sets it up; returns the instance (current call only).
     GameObject* Release();
-    /// Tells the level driver and the flock controller that the wave is fully released.
-    void FinishWave(GameObject& lastEnemy);
+    /// Marks the last enemy (if it was built) and tells the level driver and the flock controller that
+    /// the wave is fully released.
+    void FinishWave(GameObject* lastEnemy);
 };
 
 }  // namespace henstorm

@@ -48,8 +48,8 @@ public:
     const AudioClip* PlayerDie2 = nullptr;
     const AudioClip* Camera = nullptr;
 
-    /// `THIS` when there is one, else the first sound-effect player on an active object; nullptr if
-    /// none. For the current call only.
+    /// The first enabled sound-effect player on an active object (`THIS` or another), or nullptr. For
+    /// the current call only; it walks every object, so not for per-frame use.
     static FXSound* FindInScene();
     /// Plays `ButtonClick` once on the live player's `fxSound`; nothing without a live player.
     static void PlayClick();
@@ -66,13 +66,15 @@ public:
     void Sound_Timecount();
     /// Plays `PlayerWin` once on `SoundGun`.
     void PlayerWinMethod();
+    /// Stops the audio source on this player's own object (the effect source), also before `Start`.
+    void StopEffects();
 
     void Start() override;
     void OnDestroy() override;
 
 private:
-    /// Puts `clip` on `SoundGun` and plays it.
-    void PlayOnGun(const AudioClip* clip, bool loop);
+    /// Puts `clip` on `SoundGun`, plays it and loops it.
+    void LoopOnGun(const AudioClip* clip);
 };
 
 }  // namespace henstorm

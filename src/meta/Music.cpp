@@ -1,9 +1,48 @@
 #include "meta/Music.h"
 
-namespace henstorm {}  // namespace henstorm
+#include <cstddef>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/store/SettingsStore.h"
+
 namespace henstorm {
-void Music::PlayTune(int) {}
-void Music::StopTune() {}
-void Music::Start() {}
-void Music::OnDestroy() {}
+
+void Music::PlayTune(int index) {
+    AudioSource* source = THIS ? THIS->musicAudioSource.Get() : nullptr;
+    if (!source) return;
+    source->Stop();
+    source->SetLoop(true);
+    if (index < 0 || static_cast<std::size_t>(index) >= THIS->music.size() || !THIS->music[index]) {
+        Log::Warning("Music: no tune " + std::to_string(index) + " in the music list");
+        return;
+    }
+    source->clip = THIS->music[index];
+    source->Play();
+}
+
+void Music::StopTune() {
+    if (AudioSource* source = THIS ? THIS->musicAudioSource.Get() : nullptr) source->Stop();
+}
+
+void Music::Start() {
+    if (!THIS) {
+        THIS = this;
+        GameObject::DontDestroyOnLoad(&gameObject());
+    } else if (THIS != this) {
+        GameObject::Destroy(&gameObject());  // at the end of the frame; the first player keeps playing
+    }
+    musicAudioSource = gameObject().GetComponent<AudioSource>();
+    const SettingsStore* store = SettingsStore::Current();
+    if (musicAudioSource && store) musicAudioSource->SetVolume(static_cast<float>(store->GetInt("Music")));
+}
+
+void Music::OnDestroy() {
+    if (THIS == this) THIS = nullptr;
+}
+
+HENSTORM_REGISTER_COMPONENT(Music, [](ComponentDeclaration<Music>& d) { d.Field("music", &Music::music); });
+
 }  // namespace henstorm

@@ -1,8 +1,33 @@
 #include "meta/TrackingSceneController.h"
 
-namespace henstorm {}  // namespace henstorm
+#include "platform/engine/GameObject.h"
+#include "platform/scene/ComponentRegistry.h"
+
 namespace henstorm {
-GameState TrackingSceneController::CurrentState() { return GameState::HomeScene; }
-void TrackingSceneController::Awake() {}
-void TrackingSceneController::OnDestroy() {}
+
+GameState TrackingSceneController::CurrentState() { return THIS ? THIS->gameState : GameState::HomeScene; }
+
+void TrackingSceneController::Awake() {
+    if (!THIS) {
+        THIS = this;
+        GameObject::DontDestroyOnLoad(&gameObject());
+    } else if (THIS != this) {
+        GameObject::Destroy(&gameObject());
+    }
+    gameState = GameState::HomeScene;
+}
+
+void TrackingSceneController::OnDestroy() {
+    if (THIS == this) THIS = nullptr;
+}
+
+HENSTORM_REGISTER_COMPONENT(TrackingSceneController, [](ComponentDeclaration<TrackingSceneController>& d) {
+    d.Enum<GameState>({{"HomeScene", GameState::HomeScene},
+                       {"AdventureScene", GameState::AdventureScene},
+                       {"EndlessScene", GameState::EndlessScene},
+                       {"BeforeStart", GameState::BeforeStart},
+                       {"SettingPopup", GameState::SettingPopup}});
+    d.Field("gameState", &TrackingSceneController::gameState);
+});
+
 }  // namespace henstorm
