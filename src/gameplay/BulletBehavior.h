@@ -48,7 +48,7 @@ private:
     void SetUpFlight();
     void HitEnemy(MoveEnemy& enemy);
     void HitBoss(MoveEnemy& boss);
-    bool RunIsOver() const;
+    bool RunIsOver();
 
     bool flightSetUp_ = false;
 };

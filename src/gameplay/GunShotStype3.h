@@ -21,6 +21,9 @@ public:
     void InstantiateBullet(float x, float y, int bullet);
     /// One angled bullet of `bulletTemplate[bullet]` from (P.x + z, P.y + y) to (P.x + x, P.y + 10.5).
     void InstantiateBulletRotate(float x, float y, float z, int bullet);
+
+private:
+    const Prefab* Template(int bullet) const;
 };
 
 }  // namespace henstorm

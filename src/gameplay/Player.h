@@ -82,7 +82,7 @@ private:
     void CountPowerDown();
     void EndPower();
     void FollowFingerState();
-    bool RunIsOver() const;
+    bool RunIsOver();
 };
 
 }  // namespace henstorm
