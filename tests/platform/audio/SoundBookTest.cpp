@@ -300,11 +300,12 @@ TEST(SoundBook, ABadFileIsOneErrorAndTheOtherFilesStillLoad) {
     EXPECT_EQ(book.Find("test_lost"), nullptr);
 }
 
-TEST(SoundBook, AMissingFolderIsAnErrorNotACrash) {
+TEST(SoundBook, AMissingFolderOrImpossibleRateIsAnErrorNotACrash) {
     LogCapture log;
     SoundBook book;
     EXPECT_FALSE(book.Load({.directory = "/nonexistent/henstorm-audio"}));
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_FALSE(book.Load({.rate = 0}));
+    EXPECT_EQ(log.errors.size(), 2u);
     EXPECT_TRUE(book.Names().empty());
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kSilentSeconds = 0.05f;
 constexpr unsigned kMaxHelpers = 8;
+constexpr int kMinRate = 8000, kMaxRate = 192000;
 
 // One clip to render into its entry.
 struct Job {
@@ -101,6 +102,11 @@ bool SoundBook::Load(const SoundBookOptions& options) {
         Log::Error("audio recipes: " + line);
         clean = false;
     };
+    if (options.rate < kMinRate || options.rate > kMaxRate) {
+        fail("sample rate " + std::to_string(options.rate) + " is outside " + std::to_string(kMinRate) +
+             ".." + std::to_string(kMaxRate));
+        return false;
+    }
 
     std::string listError;
     const auto files = RecipeFiles(options.directory, listError);
