@@ -28,7 +28,7 @@ public:
     void Update() override {
         phase += Time::deltaTime() * 3.0f;
         Vector3 p = transform().localPosition();
-        transform().SetLocalPosition({origin + std::sin(phase) * 0.1f, p.y, p.z});
+        transform().SetLocalPosition({origin + std::sin(phase) * 0.35f, p.y, p.z});
     }
     void OnTriggerEnter2D(Collider2D&) override { ++contacts; }
     float origin = 0, phase = 0;
@@ -47,9 +47,10 @@ void BuildLoad(World& world) {
     for (int i = 0; i < 2000; ++i) world.CreateObject("ticker").AddComponent<Ticker>();
     for (int i = 0; i < 1000; ++i) {
         GameObject& o = world.CreateObject("swinger");
-        // A 25 × 40 grid over the field; each swings into its neighbours now and then.
-        float x = -2.64f + static_cast<float>(i % 25) * 0.22f;
-        float y = -4.9f + static_cast<float>(i / 25) * 0.25f;
+        // A 25 × 40 grid spaced like a busy level's bullets and enemies: each swings into a
+        // neighbour now and then, so overlaps start every frame without every pair touching.
+        float x = -7.2f + static_cast<float>(i % 25) * 0.6f;
+        float y = -10.0f + static_cast<float>(i / 25) * 0.5f;
         o.transform().SetLocalPosition({x, y, 0});
         auto& swing = o.AddComponent<Swinger>();
         swing.origin = x;
@@ -67,7 +68,7 @@ void BM_EngineFrame(benchmark::State& state) {
     World world;
     world.MakeCurrent();
     BuildLoad(world);
-    for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f);  // warm up: lists, contact buffers, caches
+    for (int i = 0; i < 600; ++i) world.Step(1.0f / 60.0f);  // warm up: lists, contact buffers, caches
 
     std::uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) world.Step(1.0f / 60.0f);
@@ -80,7 +81,7 @@ void BM_EngineFrame(benchmark::State& state) {
     for (GameObject* o : world.objects())
         if (auto* s = o->GetComponent<Swinger>()) contacts += s->contacts;
     state.counters["trigger_enters_per_frame"] =
-        benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations() + 120));
+        benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations() + 600));
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -54,11 +55,11 @@ public:
     /// True when the component is of this type or a subtype.
     bool Matches(const Component& component) const { return matches_(component); }
     /// True when this type is `base` or derives from it.
-    bool IsA(const ComponentType& base) const { return base.catches_(throw_); }
+    bool IsA(const ComponentType& base) const { return Derives(base.typeIndex_, base.catches_); }
     /// True when this type is X or derives from it.
     template <class X>
     bool DerivesFrom() const {
-        return Catches<X>(throw_);
+        return Derives(std::type_index(typeid(X)), &Catches<X>);
     }
 
     /// The serialised fields, by name.
@@ -107,12 +108,22 @@ private:
         return false;
     }
 
+    // The throw is costly, so each answer is kept: files ask the same few questions many times.
+    bool Derives(std::type_index base, Catch catches) const {
+        for (const auto& [known, answer] : derivesFrom_)
+            if (known == base) return answer;
+        bool answer = catches(throw_);
+        derivesFrom_.emplace_back(base, answer);
+        return answer;
+    }
+
     std::string name_;
     std::type_index typeIndex_;
     Attach attach_;
     Match matches_;
     Throw throw_;
     Catch catches_;
+    mutable std::vector<std::pair<std::type_index, bool>> derivesFrom_;
     FieldList<Component> fields_;
     std::vector<Method> methods_;
 };
