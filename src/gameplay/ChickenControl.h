@@ -8,6 +8,8 @@
 
 namespace henstorm {
 
+class GameObject;
+
 /// The flock controller of one wave: collects the formation's members once the wave is released and
 /// then sends the next one on a dive at the ship every half second. One per wave, on the wave object or
 /// an ancestor of its spawners.
@@ -55,7 +57,7 @@ public:
     void Update() override;
 
 private:
-    void OrderDive();
+    void OrderDive(const GameObject& ship);
 };
 
 }  // namespace henstorm

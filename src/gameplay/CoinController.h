@@ -6,7 +6,6 @@
 
 namespace henstorm {
 
-class CircleCollider2D;
 class GameObject;
 class Prefab;
 
@@ -38,7 +37,7 @@ public:
 
 private:
     GameObject* TakenVisual() const;
-    ComponentRef<CircleCollider2D> collider_;
+    bool taken_ = false;
 };
 
 }  // namespace henstorm

@@ -22,8 +22,14 @@ public:
     /// True when `other` is the ship's collider (tag "Player").
     static bool IsShip(const Collider2D& other);
     /// Breaks the shield if it is up, else destroys the ship (its root is deactivated), tells the game
-    /// manager the level failed and plays the death sound. `shipCollider` is the object tagged "Player".
-    static void Strike(GameObject& shipCollider, GameManagerBehavior* gameManager, const ShipStrikeOptions& options);
+    /// manager (if any) the level failed and plays the death sound. `shipCollider` is the object tagged
+    /// "Player".
+    static void Strike(GameObject& shipCollider, GameManagerBehavior* gameManager,
+                       const ShipStrikeOptions& options);
+    /// The bullets' rule: strikes when `other` is the ship and the run is not over; true when it struck
+    /// (the bullet is spent). Without a game manager the run counts as on.
+    static bool StrikeWhileRunning(const Collider2D& other, GameManagerBehavior* gameManager,
+                                   const ShipStrikeOptions& options);
 };
 
 }  // namespace henstorm

@@ -4,7 +4,6 @@
 
 namespace henstorm {
 
-
 HENSTORM_REGISTER_COMPONENT(UpdateHuntPlayer, [](ComponentDeclaration<UpdateHuntPlayer>&) {});
 
 }  // namespace henstorm
