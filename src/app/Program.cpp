@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/DataFolder.h"
+#include "app/SceneEntry.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -76,7 +77,9 @@ bool Program::EnterFirstScene(std::string& error) {
             return false;
         }
     }
-    return world_->LoadSceneNow(index, &error);
+    if (!world_->LoadSceneNow(index, &error)) return false;
+    SceneEntry::EnterAsPlayer(world_->activeScene().name);
+    return true;
 }
 
 bool Program::RunOutOfTime() const {
@@ -87,7 +90,10 @@ bool Program::RunOutOfTime() const {
 }
 
 void Program::RunHeadless() {
-    while (!RunOutOfTime() && !Application::quitRequested()) world_->Step(kHeadlessFrameSeconds);
+    while (!RunOutOfTime() && !Application::quitRequested() && !watch_.Finished(world_->clock())) {
+        world_->Step(kHeadlessFrameSeconds);
+        watch_.AfterFrame(world_->clock());
+    }
 }
 
 void Program::FillSummary() {
@@ -96,6 +102,7 @@ void Program::FillSummary() {
     summary_.frames = static_cast<long long>(clock.frameCount);
     summary_.simSeconds = clock.realtimeSinceStartup;
     summary_.coinsStored = settings_->GetInt("Coins");
+    watch_.Fill(summary_);
 }
 
 }  // namespace henstorm

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RunSummary.h"
+#include "app/RunWatch.h"
 
 namespace henstorm {
 
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<World> world_;
     RunSummary summary_;
+    RunWatch watch_;
 };
 
 }  // namespace henstorm

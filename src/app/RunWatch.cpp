@@ -1,0 +1,54 @@
+#include "app/RunWatch.h"
+
+#include "gameplay/GameManagerBehavior.h"
+#include "platform/engine/Clock.h"
+
+namespace henstorm {
+namespace {
+
+const char* ResultName(GameManagerBehavior::RunResult result) {
+    switch (result) {
+        case GameManagerBehavior::RunResult::Victory:
+            return "victory";
+        case GameManagerBehavior::RunResult::Failure:
+            return "failure";
+        case GameManagerBehavior::RunResult::Running:
+            break;
+    }
+    return "running";
+}
+
+}  // namespace
+
+void RunWatch::AfterFrame(const Clock& clock) {
+    const GameManagerBehavior* manager = GameManagerBehavior::Find();
+    if (!manager || manager->scenesValue == 0) return;
+    const GameManagerBehavior::RunResult result = manager->runResult();
+    last_.result = ResultName(result);
+    last_.score = manager->score;
+    last_.time = manager->time;
+    last_.wave = manager->wave;
+    last_.maxwave = manager->maxwave;
+    last_.power = manager->power;
+    last_.coinsRun = GameManagerBehavior::CoinsEarn;
+    if (result == GameManagerBehavior::RunResult::Running)
+        endedAt_.reset();
+    else if (!endedAt_)
+        endedAt_ = clock.time;
+}
+
+bool RunWatch::Finished(const Clock& clock) const {
+    return endedAt_ && clock.time - *endedAt_ >= kSecondsAfterEnd;
+}
+
+void RunWatch::Fill(RunSummary& summary) const {
+    summary.result = last_.result;
+    summary.score = last_.score;
+    summary.time = last_.time;
+    summary.wave = last_.wave;
+    summary.maxwave = last_.maxwave;
+    summary.power = last_.power;
+    summary.coinsRun = last_.coinsRun;
+}
+
+}  // namespace henstorm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "app/RunSummary.h"
+
+namespace henstorm {
+
+struct Clock;
+
+/// Follows a play scene's run through its game manager (the object "GameManager"): notes when the run
+/// was won or lost, so a headless run can stop one second of game time later, and copies the
+/// manager's counters into the summary. Scenes without a game manager leave the summary "running".
+/// Main thread, between frames.
+class RunWatch {
+public:
+    /// Game time, in seconds, that a headless run goes on after the run was won or lost.
+    static constexpr double kSecondsAfterEnd = 1.0;
+
+    /// Reads the game manager after a frame; remembers the game time at which its run ended (and
+    /// forgets it when a revive clears the end).
+    void AfterFrame(const Clock& clock);
+    /// True once `kSecondsAfterEnd` of game time have passed since the run ended.
+    bool Finished(const Clock& clock) const;
+    /// Writes result, score, time, wave, maxwave, power and coinsRun, as last read.
+    void Fill(RunSummary& summary) const;
+
+private:
+    std::optional<double> endedAt_;
+    RunSummary last_;
+};
+
+}  // namespace henstorm
