@@ -1,0 +1,109 @@
+#include "gameplay/PlayScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "RunFixture.h"
+#include "gameplay/Player.h"
+#include "meta/FXSound.h"
+#include "meta/Music.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioOutput.h"
+#include "platform/ui/Button.h"
+
+namespace henstorm::test {
+namespace {
+
+const AudioClip* Clip(const char* name, float seconds) {
+    AudioClipLibrary::Instance().SetLength(name, seconds);
+    return AudioClipLibrary::Instance().Find(name);
+}
+
+// A play scene's buttons with both sound players playing.
+class PlayScenesTest : public RunFixture {
+protected:
+    PlayScenesTest() {
+        auto out = std::make_unique<NullAudioOutput>();
+        output = out.get();
+        world->AddModule(std::make_unique<AudioMixer>(std::move(out)));
+        music = &Speaker<Music>("Music", tune).musicAudioSource;
+        FXSound& fx = Speaker<FXSound>("FXSound", hum);
+        fx.ButtonClick = click;
+        effects = &fx.fxSound;
+
+        GameObject& object = world->CreateObject("PlayScenes", nullptr, false);
+        buttons = &object.AddComponent<PlayScenes>();
+        buttons->btn_Pause = &world->CreateObject("btn_Pause").AddComponent<Button>();
+        buttons->panel_Pause = &world->CreateObject("panel_Pause", nullptr, false);
+        object.SetActive(true);
+        world.Step();
+    }
+
+    // A started player whose source loops `clip`.
+    template <class Player>
+    Player& Speaker(const char* name, const AudioClip* clip) {
+        GameObject& object = world->CreateObject(name, nullptr, false);
+        auto& source = object.AddComponent<AudioSource>();
+        source.clip = clip;
+        source.SetLoop(true);
+        auto& player = object.AddComponent<Player>();
+        object.SetActive(true);
+        return player;
+    }
+
+    NullAudioOutput* output = nullptr;
+    const AudioClip* tune = Clip("PlayScenesTest.tune", 60);
+    const AudioClip* hum = Clip("PlayScenesTest.hum", 60);
+    const AudioClip* click = Clip("PlayScenesTest.click", 0.2f);
+    ComponentRef<AudioSource>* music = nullptr;
+    ComponentRef<AudioSource>* effects = nullptr;
+    PlayScenes* buttons = nullptr;
+};
+
+TEST_F(PlayScenesTest, ThePauseButtonStopsTheSoundClicksAndFreezesTheGame) {
+    ASSERT_TRUE((*music)->isPlaying());
+    ASSERT_GE(output->ClipVolume(hum), 0.0f);
+    buttons->btn_Pause->Press();
+
+    EXPECT_EQ(PlayScenes::CheckPaused, 1);
+    EXPECT_FALSE((*music)->isPlaying());
+    EXPECT_LT(output->ClipVolume(hum), 0.0f) << "the effect source was stopped";
+    EXPECT_GE(output->ClipVolume(click), 0.0f) << "then the click";
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(buttons->panel_Pause->activeSelf());
+}
+
+TEST_F(PlayScenesTest, UpLevelPutsTheShipBackAtItsStart) {
+    GameObject& ship = world->CreateObject("ship root", nullptr, false);
+    ship.transform().SetPosition({2, 4, 0});
+    buttons->Player_Ingame = &ship;
+    buttons->UpLevel();
+    EXPECT_TRUE(ship.activeSelf());
+    EXPECT_EQ(ship.transform().position(), (Vector3{0, -3, 0}));
+}
+
+TEST_F(PlayScenesTest, ChangeStypeCyclesTheShipsGunType) {
+    GameObject& shipObject = world->CreateObject("Player", nullptr, false);
+    Player& ship = shipObject.AddComponent<Player>();
+    for (int i = 0; i < 3; ++i) ship.StypeGun.push_back(&world->CreateObject("gun", &shipObject, false));
+    shipObject.SetActive(true);
+    Player::instance = &ship;  // the ship's first frame would set it
+
+    struct Case {
+        int mounted, next;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 2}, Case{2, 0}, Case{7, 7}}) {
+        SCOPED_TRACE(c.mounted);
+        ship.numberStypeLast = c.mounted;
+        const int fireLevel = ship.valuegun;
+        buttons->ChangeStype();
+        EXPECT_EQ(ship.numberStypeLast, c.next);
+        EXPECT_EQ(ship.valuegun, fireLevel) << "a change of type, not an upgrade";
+    }
+}
+
+}  // namespace
+}  // namespace henstorm::test
