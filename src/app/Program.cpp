@@ -1,29 +1,60 @@
 #include "app/Program.h"
 
-#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <future>
 #include <iostream>
+#include <system_error>
 
+#include "app/AutopilotDriver.h"
 #include "app/DataFolder.h"
-#include "app/SceneEntry.h"
-#include "platform/engine/Application.h"
+#include "app/HeadlessLoop.h"
+#include "app/RunLimit.h"
+#include "app/Screenshot.h"
+#include "app/WindowLoop.h"
+#include "platform/audio/NullAudioOutput.h"
+#include "platform/audio/SdlAudioOutput.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/OffscreenSurface.h"
+#include "platform/render/RenderModule.h"
 #include "platform/runtime/StandardWorld.h"
 #include "platform/scene/SceneLibrary.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/window/SdlInput.h"
+#include "platform/window/SdlWindow.h"
 
 namespace henstorm {
 namespace {
-constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
-// A headless run with no --seconds or --frames still ends: ten minutes of game time.
-constexpr double kDefaultHeadlessSeconds = 600.0;
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Paints on a worker thread; an invalid future when no thread can be had (the caller paints then).
+std::future<double> StartPainting(GameMedia& media, float pixelScale) {
+    try {
+        return std::async(std::launch::async, [&media, pixelScale] { return media.PaintArt(pixelScale); });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
+bool EnvironmentFlag(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
 }  // namespace
 
-Program::Program(RunOptions options) : options_(std::move(options)) {}
+Program::Program(RunOptions options, std::unique_ptr<Autopilot> autopilot)
+    : options_(std::move(options)), autopilot_(options_.autoplay ? std::move(autopilot) : nullptr) {}
 
 Program::~Program() {
-    world_.reset();  // objects may still write settings while they go
+    world_.reset();  // objects may still write settings and play sounds while they go
     settings_.reset();
 }
 
@@ -33,10 +64,20 @@ int Program::Run() {
         std::cerr << "henstorm: " << error << "\n";
         return 2;
     }
-    auto wallStart = std::chrono::steady_clock::now();
-    RunHeadless();
-    summary_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const auto wallStart = std::chrono::steady_clock::now();
+    bool ran = true;
+    if (window_)
+        RunWindow();
+    else
+        ran = RunHeadless(error);
+    summary_.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     world_->NotifyQuit();
+    ReportTimings();
+    if (!ran) {
+        std::cerr << "henstorm: " << error << "\n";
+        return 2;
+    }
     FillSummary();
     if (!options_.summary.empty() && !WriteSummary(summary_, options_.summary, error)) {
         std::cerr << "henstorm: " << error << "\n";
@@ -54,17 +95,80 @@ bool Program::Start(std::string& error) {
         Log::Warning("settings are kept in memory only: " + storeError);
     SettingsStore::SetCurrent(settings_.get());
 
-    world_ = std::make_unique<World>();
-    world_->MakeCurrent();
-    world_->random().Seed(options_.seed);
-    StandardWorldOptions modules;
-    modules.settings = settings_.get();
-    InstallStandardModules(*world_, std::move(modules));
+    // The art paints on a worker while the main thread opens the window, the slowest part of starting.
+    const float artScale = FrameRenderer::ArtScaleFor(Letterbox::Fit(options_.width, options_.height));
+    std::future<double> painting = StartPainting(media_, artScale);
+    const auto windowStart = std::chrono::steady_clock::now();
+    if (!options_.headless && !OpenWindow()) options_.headless = true;
+    windowMilliseconds_ = MillisecondsSince(windowStart);
+    if (options_.headless) {
+        const Letterbox field = Letterbox::Fit(options_.width, options_.height);
+        Screen::SetSize(field.width, field.height);
+        // Headless runs know every clip's length before the first frame, so they replay exactly.
+        soundMilliseconds_ = media_.LoadSounds();
+    }
+    artMilliseconds_ = painting.valid() ? painting.get() : media_.PaintArt(artScale);
+    if (options_.headless && !options_.screenshot.empty()) {
+        offscreen_ = std::make_unique<OffscreenSurface>(options_.width, options_.height);
+        if (!offscreen_->ok()) {
+            error = offscreen_->error();
+            return false;
+        }
+    }
+    RenderSurface* surface = window_ ? static_cast<RenderSurface*>(window_.get()) : offscreen_.get();
+    if (surface) {
+        renderer_ = std::make_unique<FrameRenderer>(*surface, media_.art());
+        renderer_->SetDebugOverlay(EnvironmentFlag("HENSTORM_DEBUG_OVERLAY"));
+    }
+    MakeWorld();
     if (auto* scenes = SceneLibrary::Of(*world_); scenes && !scenes->buildListError().empty()) {
         error = scenes->buildListError();
         return false;
     }
     return true;
+}
+
+bool Program::OpenWindow() {
+    auto window = std::make_unique<SdlWindow>();
+    std::string why;
+    WindowOptions options;
+    options.width = options_.width;
+    options.height = options_.height;
+    if (!window->Open(options, why)) {
+        std::cerr << "henstorm: no window (" << why << "); running headless\n";
+        return false;
+    }
+    window_ = std::move(window);
+    return true;
+}
+
+void Program::MakeWorld() {
+    world_ = std::make_unique<World>();
+    world_->MakeCurrent();
+    world_->random().Seed(options_.seed);
+    StandardWorldOptions modules;
+    modules.settings = settings_.get();
+    if (autopilot_ || !window_) {
+        auto scripted = std::make_unique<ScriptedInput>();
+        if (autopilot_)
+            autopilotDriver_ = std::make_unique<AutopilotDriver>(std::move(autopilot_), *scripted);
+        modules.input = std::move(scripted);
+    } else {
+        auto input = std::make_unique<SdlInput>();
+        windowInput_ = input.get();
+        modules.input = std::move(input);
+    }
+    if (window_) {
+        std::string why;
+        modules.audio = SdlAudioOutput::Open(media_.samples(), why);
+        if (!modules.audio) Log::Info("audio: " + why + "; playing silently");
+    }
+    InstallStandardModules(*world_, std::move(modules));
+    if (renderer_) {
+        RenderSurface& surface = window_ ? static_cast<RenderSurface&>(*window_) : *offscreen_;
+        renderModule_ =
+            &world_->AddModule(std::make_unique<RenderModule>(*renderer_, surface, window_ != nullptr));
+    }
 }
 
 bool Program::EnterFirstScene(std::string& error) {
@@ -77,23 +181,32 @@ bool Program::EnterFirstScene(std::string& error) {
             return false;
         }
     }
-    if (!world_->LoadSceneNow(index, &error)) return false;
-    SceneEntry::EnterAsPlayer(world_->activeScene().name);
-    return true;
+    return world_->LoadSceneNow(index, &error);
 }
 
-bool Program::RunOutOfTime() const {
-    const Clock& clock = world_->clock();
-    if (options_.frames) return static_cast<long long>(clock.frameCount) >= *options_.frames;
-    double limit = options_.seconds ? *options_.seconds : kDefaultHeadlessSeconds;
-    return clock.realtimeSinceStartup + kHeadlessFrameSeconds * 0.5 >= limit;
+bool Program::RunHeadless(std::string& error) {
+    std::unique_ptr<Screenshot> screenshot;
+    if (offscreen_)
+        screenshot = std::make_unique<Screenshot>(options_.screenshot, options_.screenshotAt, *renderModule_,
+                                                  *renderer_, *offscreen_);
+    HeadlessLoop loop(*world_, RunLimit(options_.seconds, options_.frames, true), autopilotDriver_.get(),
+                      screenshot.get());
+    return loop.Run(error, [this] { NoteFirstFrame(); });
 }
 
-void Program::RunHeadless() {
-    while (!RunOutOfTime() && !Application::quitRequested() && !watch_.Finished(world_->clock())) {
-        world_->Step(kHeadlessFrameSeconds);
-        watch_.AfterFrame(world_->clock());
-    }
+void Program::RunWindow() {
+    WindowLoop loop(*world_, *window_, *renderer_, windowInput_, autopilotDriver_.get(),
+                    RunLimit(options_.seconds, options_.frames, false));
+    loop.Run([this] {
+        NoteFirstFrame();
+        // Sounds load once the first frame is on screen; until their samples exist voices play silently.
+        soundMilliseconds_ = media_.LoadSounds();
+    });
+}
+
+void Program::NoteFirstFrame() {
+    firstFrameMilliseconds_ = MillisecondsSince(started_);
+    firstFrameDrawn_ = renderModule_ && renderModule_->framesDrawn() > 0;
 }
 
 void Program::FillSummary() {
@@ -102,7 +215,14 @@ void Program::FillSummary() {
     summary_.frames = static_cast<long long>(clock.frameCount);
     summary_.simSeconds = clock.realtimeSinceStartup;
     summary_.coinsStored = settings_->GetInt("Coins");
-    watch_.Fill(summary_);
+}
+
+void Program::ReportTimings() const {
+    if (!EnvironmentFlag("HENSTORM_TIMING")) return;
+    std::cerr << "henstorm: timing: window " << windowMilliseconds_ << " ms, art " << artMilliseconds_
+              << " ms, sound recipes " << soundMilliseconds_ << " ms, first frame "
+              << (firstFrameDrawn_ ? "drawn" : "done (not drawn)") << " at " << firstFrameMilliseconds_
+              << " ms after start\n";
 }
 
 }  // namespace henstorm

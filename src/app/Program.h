@@ -1,38 +1,67 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
+#include "app/Autopilot.h"
 #include "app/CommandLine.h"
+#include "app/GameMedia.h"
 #include "app/RunSummary.h"
-#include "app/RunWatch.h"
 
 namespace henstorm {
 
+class AutopilotDriver;
+class FrameRenderer;
+class OffscreenSurface;
+class RenderModule;
+class ScriptedInput;
+class SdlInput;
+class SdlWindow;
 class SettingsStore;
 class World;
 
-/// The `henstorm` program: builds the world, enters the first scene and runs the frame loop until
-/// the run ends, then writes the summary. Exit codes: 0 for a run that ended normally, 2 for bad
-/// arguments or data that does not load (one line on stderr).
+/// The `henstorm` program: opens the window (or, headless or without a display, runs without one),
+/// paints the art, builds the world, enters the first scene and runs the frame loop until the run
+/// ends, then writes the screenshot and the summary. Exit codes: 0 for a run that ended normally, 2
+/// for bad arguments or data that does not load (one line on stderr). With HENSTORM_TIMING set it
+/// prints one line of start-up timings to stderr; HENSTORM_DEBUG_OVERLAY=1 starts with the overlay on.
 class Program {
 public:
-    explicit Program(RunOptions options);
+    /// `autopilot` flies `--autoplay` runs (ignored without the flag; none holds still).
+    explicit Program(RunOptions options, std::unique_ptr<Autopilot> autopilot = nullptr);
     ~Program();
     int Run();
 
 private:
     bool Start(std::string& error);
+    bool OpenWindow();
+    void MakeWorld();
     bool EnterFirstScene(std::string& error);
-    void RunHeadless();
-    bool RunOutOfTime() const;
+    bool RunHeadless(std::string& error);
+    void RunWindow();
+    void NoteFirstFrame();
     void FillSummary();
+    void ReportTimings() const;
 
     RunOptions options_;
+    std::unique_ptr<Autopilot> autopilot_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    GameMedia media_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<OffscreenSurface> offscreen_;
+    std::unique_ptr<FrameRenderer> renderer_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<AutopilotDriver> autopilotDriver_;
+    RenderModule* renderModule_ = nullptr;
+    SdlInput* windowInput_ = nullptr;
     RunSummary summary_;
-    RunWatch watch_;
+    double windowMilliseconds_ = 0;
+    double artMilliseconds_ = 0;
+    double soundMilliseconds_ = 0;
+    double firstFrameMilliseconds_ = -1;
+    bool firstFrameDrawn_ = false;
 };
 
 }  // namespace henstorm

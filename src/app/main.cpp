@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HoldStillAutopilot.h"
 #include "app/Program.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return henstorm::Program(std::move(parsed.options)).Run();
+        return henstorm::Program(std::move(parsed.options), std::make_unique<henstorm::HoldStillAutopilot>())
+            .Run();
     } catch (const std::exception& e) {
         std::cerr << "henstorm: " << e.what() << "\n";
         return 2;

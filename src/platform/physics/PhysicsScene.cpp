@@ -366,4 +366,9 @@ Collider2D* PhysicsScene::ColliderAt(Vector2 worldPoint) {
     return query.best;
 }
 
+void PhysicsScene::CollectColliders(std::vector<const Collider2D*>& out) const {
+    for (const ColliderRecord& record : colliders_)
+        if (record.collider) out.push_back(record.collider);
+}
+
 }  // namespace henstorm

@@ -59,6 +59,8 @@ public:
     Collider2D* Resolve(ColliderId id) const;
     /// The collider containing the point with the lowest z (nearest the camera), or nullptr.
     Collider2D* ColliderAt(Vector2 worldPoint);
+    /// Appends every collider that has an outline in the physics world (enabled and active).
+    void CollectColliders(std::vector<const Collider2D*>& out) const;
 
 private:
     class Contacts;

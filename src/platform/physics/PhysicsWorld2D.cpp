@@ -48,6 +48,10 @@ Collider2D* PhysicsWorld2D::OverlapPoint(Vector2 worldPoint) {
     return scene_->ColliderAt(worldPoint);
 }
 
+void PhysicsWorld2D::CollectColliders(std::vector<const Collider2D*>& out) const {
+    scene_->CollectColliders(out);
+}
+
 void PhysicsWorld2D::FixedStep(World&, float fixedDeltaTime) {
     scene_->Step(fixedDeltaTime);
     const auto& begun = scene_->TakeTriggerStarts();

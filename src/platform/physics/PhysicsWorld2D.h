@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/EngineModule.h"
 #include "platform/engine/Vector2.h"
@@ -29,6 +30,8 @@ public:
     /// The enabled collider under a world point; with several, the one with the lowest transform z
     /// (nearest the camera). Sees transform and field changes made since the last step. nullptr if none.
     Collider2D* OverlapPoint(Vector2 worldPoint);
+    /// Appends every enabled collider active in the hierarchy (the debug overlay draws them). Read-only.
+    void CollectColliders(std::vector<const Collider2D*>& out) const;
 
     void FixedStep(World& world, float fixedDeltaTime) override;
 

@@ -12,12 +12,14 @@
 #include "platform/scene/SceneLibrary.h"
 #include "platform/store/SettingsCommitModule.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/UiPointerModule.h"
 
 namespace henstorm {
 
 void InstallStandardModules(World& world, StandardWorldOptions options) {
     auto input = options.input ? std::move(options.input) : std::make_unique<ScriptedInput>();
-    world.AddModule(std::make_unique<InputModule>(std::move(input)));
+    auto& inputModule = world.AddModule(std::make_unique<InputModule>(std::move(input)));
+    world.AddModule(std::make_unique<UiPointerModule>(inputModule));
     PhysicsWorld2D::Of(world);
 
     auto scenes = std::make_unique<SceneLibrary>(options.assetRoot);

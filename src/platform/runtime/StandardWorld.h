@@ -25,8 +25,8 @@ struct StandardWorldOptions {
     bool pool = true;
 };
 
-/// Puts the engine's modules into `world` in frame order (input, physics, pool, tweens, audio, the
-/// store's commit) and gives it the asset root's scenes. Call once, on an empty world.
+/// Puts the engine's modules into `world` in frame order (input, UI pointer, physics, pool, tweens, audio,
+/// the store's commit) and gives it the asset root's scenes. Call once, on an empty world.
 void InstallStandardModules(World& world, StandardWorldOptions options = {});
 
 }  // namespace henstorm

@@ -1,0 +1,39 @@
+#include "app/GameMedia.h"
+
+#include <chrono>
+
+#include "platform/audio/AudioClip.h"
+
+namespace henstorm {
+namespace {
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+double GameMedia::PaintArt(float pixelScale) {
+    const auto start = std::chrono::steady_clock::now();
+    ArtBookOptions options;
+    options.pixelScale = pixelScale;
+    art_.Load(options);
+    return MillisecondsSince(start);
+}
+
+double GameMedia::LoadSounds() {
+    const auto start = std::chrono::steady_clock::now();
+    SoundBookOptions options;
+    options.backgroundSeconds = 0;  // every clip renders on a worker thread
+    sounds_.Load(options);
+    soundsLoaded_ = true;
+    return MillisecondsSince(start);
+}
+
+PcmSource GameMedia::samples() const {
+    return [this](const AudioClip& clip) -> const Pcm* {
+        return soundsLoaded_ && sounds_.IsReady(clip.name) ? sounds_.Find(clip.name) : nullptr;
+    };
+}
+
+}  // namespace henstorm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/audio/VoiceMixer.h"
+#include "platform/audio/synth/SoundBook.h"
+#include "platform/render/paint/ArtBook.h"
+
+namespace henstorm {
+
+/// The program's pictures and sounds: the art book, painted at a scale that suits the output, and
+/// the sound book, whose clips render in the background. Sound loading is separate from painting so
+/// a window can show its first frame before the sounds exist; until they do, voices play silently.
+/// Owns both books; main thread.
+class GameMedia {
+public:
+    /// Paints every sprite at `pixelScale` times the recipes' sizes; returns the milliseconds taken.
+    double PaintArt(float pixelScale);
+    /// Reads the sound recipes (setting every clip's length) and leaves the samples rendering on
+    /// worker threads; returns the milliseconds the reading took.
+    double LoadSounds();
+
+    const ArtBook& art() const { return art_; }
+    /// Samples for the sound device: a clip's once it has rendered, else nullptr.
+    PcmSource samples() const;
+
+private:
+    ArtBook art_;
+    SoundBook sounds_;
+    bool soundsLoaded_ = false;
+};
+
+}  // namespace henstorm

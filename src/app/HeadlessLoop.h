@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/RunLimit.h"
+
+namespace henstorm {
+
+class AutopilotDriver;
+class Screenshot;
+class World;
+
+/// The headless frame loop: fixed 1/60 s frames as fast as the machine allows, until the run limit or
+/// a quit request; the autopilot and the screenshot (both optional, not owned) hook into each frame.
+class HeadlessLoop {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    HeadlessLoop(World& world, RunLimit limit, AutopilotDriver* autopilot, Screenshot* screenshot)
+        : world_(world), limit_(limit), autopilot_(autopilot), screenshot_(screenshot) {}
+
+    /// Runs to the end, calling `afterFirstFrame` once after the first frame; false with `error` when
+    /// the screenshot cannot be written.
+    bool Run(std::string& error, const std::function<void()>& afterFirstFrame);
+
+private:
+    World& world_;
+    RunLimit limit_;
+    AutopilotDriver* autopilot_;
+    Screenshot* screenshot_;
+};
+
+}  // namespace henstorm

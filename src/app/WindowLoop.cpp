@@ -1,0 +1,41 @@
+#include "app/WindowLoop.h"
+
+#include "app/AutopilotDriver.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/World.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/window/SdlWindow.h"
+
+namespace henstorm {
+namespace {
+constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+// While paused the loop sleeps in the event queue, waking this often.
+constexpr int kPausedWaitMilliseconds = 100;
+}  // namespace
+
+bool WindowLoop::FollowWindowState() {
+    const bool pause = window_.minimised() || (!window_.focused() && !Application::runInBackground());
+    if (pause != world_.applicationPaused()) {
+        world_.SetApplicationPaused(pause);
+        pacer_.Reset();  // the time spent paused is not a frame
+    }
+    return pause;
+}
+
+void WindowLoop::Run(const std::function<void()>& afterFirstFrame) {
+    bool first = true;
+    while (!Application::quitRequested() && !limit_.Reached(world_.clock())) {
+        const WindowEvents events =
+            window_.PumpEvents(input_, world_.applicationPaused() ? kPausedWaitMilliseconds : 0);
+        if (events.quit) break;
+        if (events.toggleDebugOverlay) renderer_.SetDebugOverlay(!renderer_.debugOverlay());
+        if (FollowWindowState()) continue;
+        const float seconds = pacer_.Wait(Application::targetFrameRate());
+        if (autopilot_) autopilot_->BeforeFrame(world_);
+        world_.Step(seconds > 0 ? seconds : kFirstFrameSeconds);
+        if (first && afterFirstFrame) afterFirstFrame();
+        first = false;
+    }
+}
+
+}  // namespace henstorm

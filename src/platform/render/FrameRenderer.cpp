@@ -1,0 +1,63 @@
+#include "platform/render/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Screen.h"
+#include "platform/render/RenderSurface.h"
+
+namespace henstorm {
+namespace {
+
+float MillisecondsBetween(std::chrono::steady_clock::time_point from,
+                          std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<float, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(RenderSurface& surface, const ArtBook& art, FontFiles fonts)
+    : surface_(surface),
+      device_(surface.renderer()),
+      sprites_(surface.renderer(), art),
+      texts_(surface.renderer(), std::move(fonts)),
+      world_(device_, sprites_),
+      ui_(device_, sprites_, texts_),
+      overlay_(device_, texts_) {}
+
+float FrameRenderer::ArtScaleFor(const Letterbox& field) {
+    constexpr float kPaintedFieldHeight = 128 * 10;
+    constexpr float kSteps = 8;
+    return std::clamp(std::round(static_cast<float>(field.height) / kPaintedFieldHeight * kSteps) / kSteps,
+                      0.25f, 4.0f);
+}
+
+Letterbox FrameRenderer::field() const {
+    int width = 1, height = 1;
+    surface_.OutputSize(width, height);
+    return Letterbox::Fit(width, height);
+}
+
+void FrameRenderer::Draw(const World& world) {
+    const auto started = std::chrono::steady_clock::now();
+    const Letterbox box = field();
+    if (Screen::width() != box.width || Screen::height() != box.height)
+        Screen::SetSize(box.width, box.height);
+
+    device_.Clear(Color::Black());
+    device_.SetClip({box.x, box.y, box.width, box.height});
+    world_.Draw(world, box);
+    ui_.Draw(world, box);
+    if (debugOverlay_) overlay_.Draw(world, box, stats_);
+    texts_.EndFrame();
+
+    const auto finished = std::chrono::steady_clock::now();
+    if (lastFrame_ != std::chrono::steady_clock::time_point{})
+        stats_.frameMilliseconds = MillisecondsBetween(lastFrame_, started);
+    lastFrame_ = started;
+    stats_.drawMilliseconds = MillisecondsBetween(started, finished);
+    stats_.worldDrawn = world_.drawnCount();
+    stats_.uiDrawn = ui_.drawnCount();
+}
+
+}  // namespace henstorm

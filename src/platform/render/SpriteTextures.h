@@ -1,0 +1,44 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/paint/PaintedSprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace henstorm {
+
+class ArtBook;
+
+/// The SDL texture of every painted sprite, made on first use from the art book and kept (straight
+/// alpha, colours bled into transparent pixels so smooth scaling leaves no dark fringes). A sprite
+/// without art draws nothing and is logged once. Owns its textures; main thread.
+class SpriteTextures {
+public:
+    /// A sprite's texture with its art (size, pivot, border, pixels per unit).
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        const PaintedSprite* art = nullptr;
+    };
+
+    /// Textures for `renderer` from `art`; both must outlive this cache.
+    SpriteTextures(SDL_Renderer* renderer, const ArtBook& art);
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    /// The texture of `sprite`, or nullptr when it is null or has no art.
+    const Entry* Find(const Sprite* sprite);
+    /// A soft round dot (particles without a sprite), 32 × 32 pixels.
+    SDL_Texture* dot() const { return dot_; }
+
+private:
+    SDL_Renderer* renderer_;
+    const ArtBook& art_;
+    std::unordered_map<const Sprite*, Entry> entries_;
+    SDL_Texture* dot_ = nullptr;
+};
+
+}  // namespace henstorm

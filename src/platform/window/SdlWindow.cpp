@@ -1,0 +1,170 @@
+#include "platform/window/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/Letterbox.h"
+#include "platform/window/SdlInput.h"
+
+namespace henstorm {
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the frame pacer keeps the rate
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    Log::Info(std::string("window: drawing with the ") + (info.name ? info.name : "?") + " renderer");
+    UpdateScreenSize();
+    return true;
+}
+
+void SdlWindow::OutputSize(int& width, int& height) const {
+    width = height = 1;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+void SdlWindow::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::UpdateScreenSize() const {
+    int width = 1, height = 1;
+    OutputSize(width, height);
+    const Letterbox box = Letterbox::Fit(width, height);
+    Screen::SetSize(box.width, box.height);
+}
+
+Vector2 SdlWindow::PointToScreen(float x, float y) const {
+    int pointsWide = 1, pointsHigh = 1, pixelsWide = 1, pixelsHigh = 1;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    OutputSize(pixelsWide, pixelsHigh);
+    const Vector2 output{x * static_cast<float>(pixelsWide) / static_cast<float>(std::max(pointsWide, 1)),
+                         y * static_cast<float>(pixelsHigh) / static_cast<float>(std::max(pointsHigh, 1))};
+    return Letterbox::Fit(pixelsWide, pixelsHigh).OutputToScreen(output);
+}
+
+void SdlWindow::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateScreenSize();
+}
+
+WindowEvents SdlWindow::PumpEvents(SdlInput* input, int waitMilliseconds) {
+    WindowEvents events;
+    SDL_Event event;
+    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds)) Handle(event, input, events);
+    while (SDL_PollEvent(&event)) Handle(event, input, events);
+    return events;
+}
+
+void SdlWindow::Handle(const SDL_Event& event, SdlInput* input, WindowEvents& events) {
+    int pointsWide = 1, pointsHigh = 1;
+    switch (event.type) {
+        case SDL_QUIT:
+            events.quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateScreenSize();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    minimised_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimised_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    events.quit = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_ESCAPE && input && !event.key.repeat) input->SetBack(down);
+            if (down && !event.key.repeat && key == SDLK_F11) ToggleFullscreen();
+            if (down && !event.key.repeat && key == SDLK_F3) events.toggleDebugOverlay = true;
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+            if (!input || event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                input->PressDown(
+                    PointToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            else
+                input->PressUp(
+                    PointToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (input && event.motion.which != SDL_TOUCH_MOUSEID)
+                input->MoveTo(
+                    PointToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (!input) break;
+            SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+            const Vector2 at = PointToScreen(event.tfinger.x * static_cast<float>(pointsWide),
+                                             event.tfinger.y * static_cast<float>(pointsHigh));
+            const auto finger = static_cast<long long>(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN && finger_ < 0) {
+                finger_ = finger;
+                input->PressDown(at);
+            } else if (finger == finger_) {
+                if (event.type == SDL_FINGERUP) {
+                    finger_ = -1;
+                    input->PressUp(at);
+                } else {
+                    input->MoveTo(at);
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace henstorm
