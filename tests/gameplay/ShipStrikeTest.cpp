@@ -9,7 +9,9 @@
 #include "meta/FXSound.h"
 #include "meta/Music.h"
 #include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioOutput.h"
 
 namespace henstorm::test {
 namespace {
@@ -26,6 +28,7 @@ protected:
         store.SetInt("Music", 1);
         store.SetInt("Sound", 1);
         music = &SoundPlayer<Music>("ShipStrikeTest.tune");
+        music->music.assign(5, Clip("ShipStrikeTest.tune"));  // the game manager starts a play tune
         effects = &SoundPlayer<FXSound>("ShipStrikeTest.effect");
         for (int i = 0; i < 3; ++i)
             effects->PlayerDie.push_back(Clip("ShipStrikeTest.die" + std::to_string(i)));
@@ -44,6 +47,15 @@ protected:
     }
 
     bool MusicPlays() const { return music->musicAudioSource && music->musicAudioSource->isPlaying(); }
+    /// Whether a voice of `clip` is sounding.
+    bool Sounding(const std::string& clip) {
+        auto* out = dynamic_cast<NullAudioOutput*>(&AudioMixer::Of(world.world()).output());
+        return out && out->ClipVolume(AudioClipLibrary::Instance().Find(clip)) >= 0;
+    }
+    bool DeathSounding() {
+        return Sounding("ShipStrikeTest.die0") || Sounding("ShipStrikeTest.die1") ||
+               Sounding("ShipStrikeTest.die2");
+    }
 
     Music* music = nullptr;
     FXSound* effects = nullptr;
@@ -58,7 +70,7 @@ struct StrikeCase {
     bool runOver;
     bool shipDestroyed;
     bool bulletSpent;
-    bool musicStops;
+    bool effectsStop;  // the sound effects playing before the hit are cut
 };
 
 class ShipStrikeBullets : public ShipStrikeTest, public ::testing::WithParamInterface<StrikeCase> {};
@@ -77,7 +89,8 @@ TEST_P(ShipStrikeBullets, TheShieldTakesTheHitOtherwiseTheShipIsDestroyedUnlessT
     if (c.kind == Kind::Straight) {
         auto& straight = object.AddComponent<BulletEnemy>();
         straight.EF_PlayerDie = &explosion.prefab;
-        straight.startPosition = straight.targetPosition = {0, 3, 1};
+        straight.startPosition = {0, 3, 1};
+        straight.targetPosition = {0, -7.5f, 1};
         bullet = &straight;
     } else {
         auto& homing = object.AddComponent<BulletDuoiPlayer>();
@@ -88,15 +101,18 @@ TEST_P(ShipStrikeBullets, TheShieldTakesTheHitOtherwiseTheShipIsDestroyedUnlessT
     }
     ObjectRef alive = object;
     ASSERT_TRUE(MusicPlays());
+    ASSERT_TRUE(Sounding("ShipStrikeTest.effect"));
 
     bullet->OnTriggerEnter2D(Body(ship));
 
     EXPECT_EQ(ship.transform().parent()->gameObject().activeSelf(), !c.shipDestroyed);
     EXPECT_EQ(ship.saveZone, c.shielded && c.runOver) << "the shield breaks only on a hit";
     EXPECT_EQ(Shown(ship.SaveZone), c.shielded && c.runOver);
-    EXPECT_EQ(manager->runResult() == GameManagerBehavior::RunResult::Failure, c.shipDestroyed);
+    EXPECT_EQ(manager->checkLevelFailedUIController, c.shipDestroyed ? 1 : 0) << "the level failed";
     EXPECT_EQ(explosion.positions.size(), c.shipDestroyed ? 1u : 0u);
-    EXPECT_EQ(MusicPlays(), !c.musicStops);
+    EXPECT_EQ(MusicPlays(), !c.shipDestroyed);
+    EXPECT_EQ(Sounding("ShipStrikeTest.effect"), !c.effectsStop);
+    EXPECT_EQ(DeathSounding(), c.shipDestroyed);
     Frames(1);
     EXPECT_EQ(!alive, c.bulletSpent);
 }
@@ -110,14 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StrikeCase{"HomingOnShield", Kind::Homing, true, false, false, true, false},
                       StrikeCase{"HomingAfterTheRun", Kind::Homing, false, true, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ShipStrikeTest, ADestroyedShipPlaysOneOfTheDeathSounds) {
-    Player& ship = Ship();
-    effects->fxSound->Stop();
-    ShipStrike::Strike(Body(ship).gameObject(), manager, {});
-    EXPECT_TRUE(effects->fxSound->isPlaying());
-    EXPECT_FALSE(MusicPlays());
-}
 
 TEST_F(ShipStrikeTest, OnlyTheShipIsStruck) {
     GameObject& rock = world->CreateObject("Rock");
