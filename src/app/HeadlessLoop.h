@@ -8,6 +8,7 @@
 namespace henstorm {
 
 class AutopilotDriver;
+class RunWatch;
 class Screenshot;
 class World;
 
@@ -17,8 +18,10 @@ class HeadlessLoop {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    HeadlessLoop(World& world, RunLimit limit, AutopilotDriver* autopilot, Screenshot* screenshot)
-        : world_(world), limit_(limit), autopilot_(autopilot), screenshot_(screenshot) {}
+    /// `watch` (optional, not owned) ends the run a second after a play scene's run was won or lost.
+    HeadlessLoop(World& world, RunLimit limit, AutopilotDriver* autopilot, Screenshot* screenshot,
+                 RunWatch* watch = nullptr)
+        : world_(world), limit_(limit), autopilot_(autopilot), screenshot_(screenshot), watch_(watch) {}
 
     /// Runs to the end, calling `afterFirstFrame` once after the first frame; false with `error` when
     /// the screenshot cannot be written.
@@ -29,6 +32,7 @@ private:
     RunLimit limit_;
     AutopilotDriver* autopilot_;
     Screenshot* screenshot_;
+    RunWatch* watch_;
 };
 
 }  // namespace henstorm

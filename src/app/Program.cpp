@@ -10,6 +10,7 @@
 #include "app/DataFolder.h"
 #include "app/HeadlessLoop.h"
 #include "app/RunLimit.h"
+#include "app/SceneEntry.h"
 #include "app/Screenshot.h"
 #include "app/WindowLoop.h"
 #include "platform/audio/NullAudioOutput.h"
@@ -181,7 +182,9 @@ bool Program::EnterFirstScene(std::string& error) {
             return false;
         }
     }
-    return world_->LoadSceneNow(index, &error);
+    if (!world_->LoadSceneNow(index, &error)) return false;
+    SceneEntry::EnterAsPlayer(world_->activeScene().name);
+    return true;
 }
 
 bool Program::RunHeadless(std::string& error) {
@@ -190,7 +193,7 @@ bool Program::RunHeadless(std::string& error) {
         screenshot = std::make_unique<Screenshot>(options_.screenshot, options_.screenshotAt, *renderModule_,
                                                   *renderer_, *offscreen_);
     HeadlessLoop loop(*world_, RunLimit(options_.seconds, options_.frames, true), autopilotDriver_.get(),
-                      screenshot.get());
+                      screenshot.get(), &watch_);
     return loop.Run(error, [this] { NoteFirstFrame(); });
 }
 
@@ -213,6 +216,7 @@ void Program::FillSummary() {
     const Clock& clock = world_->clock();
     summary_.scene = world_->activeScene().name;
     summary_.frames = static_cast<long long>(clock.frameCount);
+    watch_.Fill(summary_);
     summary_.simSeconds = clock.realtimeSinceStartup;
     summary_.coinsStored = settings_->GetInt("Coins");
 }

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameMedia.h"
 #include "app/RunSummary.h"
+#include "app/RunWatch.h"
 
 namespace henstorm {
 
@@ -57,6 +58,7 @@ private:
     RenderModule* renderModule_ = nullptr;
     SdlInput* windowInput_ = nullptr;
     RunSummary summary_;
+    RunWatch watch_;
     double windowMilliseconds_ = 0;
     double artMilliseconds_ = 0;
     double soundMilliseconds_ = 0;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/HoldStillAutopilot.h"
+#include "app/ShipAutopilot.h"
 #include "app/Program.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return henstorm::Program(std::move(parsed.options), std::make_unique<henstorm::HoldStillAutopilot>())
+        return henstorm::Program(std::move(parsed.options), std::make_unique<henstorm::ShipAutopilot>())
             .Run();
     } catch (const std::exception& e) {
         std::cerr << "henstorm: " << e.what() << "\n";

@@ -1,0 +1,162 @@
+#include "app/AutopilotBrain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace henstorm {
+namespace {
+
+// Weights of the cost terms; the danger of touching anything outweighs all the rest together.
+constexpr float kCollision = 1000.0f;
+constexpr float kNearMiss = 30.0f;
+constexpr float kAim = 3.0f;
+constexpr float kAimCap = 1.5f;  // a column of many enemies is not worth more than a little safety
+constexpr float kAimWidth = 0.28f;
+constexpr float kPull = 0.8f;   // per unit of x away from the nearest target
+constexpr float kLow = 0.5f;    // per square unit of height away from the preferred one
+constexpr float kMove = 0.15f;  // per unit moved: no dithering between equal places
+constexpr float kPickup = 2.0f;
+constexpr float kPickupWidth = 0.4f;
+constexpr float kNearbyPickup = 0.6f;
+// A pickup seen at rest is about to fall; planning with at least this speed keeps it in view.
+constexpr float kSlowestFall = 1.0f;
+// Targets this far above a place are in front of its guns.
+constexpr float kAbove = 0.3f;
+
+float Gauss(float d, float width) {
+    const float r = d / width;
+    return std::exp(-r * r);
+}
+
+}  // namespace
+
+void AutopilotView::Clear() {
+    threats.clear();
+    targets.clear();
+    pickups.clear();
+}
+
+AutopilotBrain::AutopilotBrain(PilotTuning tuning) : tuning_(tuning) {}
+
+Vector2 AutopilotBrain::Decide(const AutopilotView& view) {
+    SelectNearThreats(view);
+    focusX_ = FocusX(view);
+    AddCandidates(view);
+    Vector2 best = Clamp(view.ship);
+    float bestCost = std::numeric_limits<float>::max();
+    for (Vector2 place : candidates_) {
+        const float cost = CostOf(view, place);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = place;
+        }
+    }
+    return best;
+}
+
+float AutopilotBrain::CostOf(const AutopilotView& view, Vector2 place) const {
+    const float dy = place.y - tuning_.preferredY;
+    return Danger(view.ship, place) - AimReward(view, place) - PickupReward(view, place) +
+           kPull * std::fabs(place.x - focusX_) + kLow * dy * dy +
+           kMove * Vector2::Distance(place, view.ship);
+}
+
+void AutopilotBrain::SelectNearThreats(const AutopilotView& view) {
+    // Only what can come within reach of the ship's possible places during the horizon.
+    nearThreats_.clear();
+    const float shipReach = tuning_.maxSpeed * tuning_.horizon + tuning_.shipRadius + tuning_.margin;
+    for (const SeenObject& threat : view.threats) {
+        const float reach = shipReach + threat.radius + threat.velocity.Length() * tuning_.horizon;
+        if ((threat.position - view.ship).SqrLength() < reach * reach) nearThreats_.push_back(&threat);
+    }
+}
+
+void AutopilotBrain::AddCandidates(const AutopilotView& view) {
+    candidates_.clear();
+    for (float y = tuning_.minY; y <= tuning_.maxY + 1e-3f; y += tuning_.gridStepY)
+        for (float x = tuning_.minX; x <= tuning_.maxX + 1e-3f; x += tuning_.gridStepX)
+            candidates_.push_back({x, y});
+    candidates_.push_back(Clamp(view.ship));
+    candidates_.push_back(Clamp({focusX_, view.ship.y}));
+    candidates_.push_back(Clamp({focusX_, tuning_.preferredY}));
+    for (const SeenObject& pickup : view.pickups)
+        candidates_.push_back(Clamp({pickup.position.x, view.ship.y}));
+}
+
+float AutopilotBrain::Danger(Vector2 from, Vector2 place) const {
+    const Vector2 way = place - from;
+    const float length = way.Length();
+    const Vector2 direction = length > 1e-6f ? way / length : Vector2{};
+    float danger = 0;
+    for (const SeenObject* threat : nearThreats_) {
+        float worst = 0;
+        for (float t = 0; t <= tuning_.horizon + 1e-4f; t += tuning_.step) {
+            const Vector2 ship = from + direction * std::min(tuning_.maxSpeed * t, length);
+            const Vector2 other = threat->position + threat->velocity * t;
+            const float gap = Vector2::Distance(ship, other) - tuning_.shipRadius - threat->radius;
+            if (gap >= tuning_.margin) continue;
+            const float soon = 1.5f - t / tuning_.horizon;  // what is close now is worse than later
+            const float closeness = 1 - std::max(gap, 0.0f) / tuning_.margin;
+            const float cost = gap < 0 ? kCollision * soon : kNearMiss * closeness * closeness * soon;
+            worst = std::max(worst, cost);
+        }
+        danger += worst;
+    }
+    return danger;
+}
+
+float AutopilotBrain::AimReward(const AutopilotView& view, Vector2 place) const {
+    float lined = 0;
+    for (const SeenObject& target : view.targets) {
+        const float height = target.position.y - place.y;
+        if (height < kAbove) continue;
+        const float flight = height / tuning_.bulletSpeed;
+        lined += Gauss(place.x - (target.position.x + target.velocity.x * flight), kAimWidth);
+    }
+    return kAim * std::min(lined, kAimCap);
+}
+
+float AutopilotBrain::FocusX(const AutopilotView& view) const {
+    // The target nearest the guns: close in x, and low (nearer, and likely to come down next).
+    float best = std::numeric_limits<float>::max();
+    float x = 0;
+    for (const SeenObject& target : view.targets) {
+        const float height = target.position.y - view.ship.y;
+        if (height < kAbove) continue;
+        const float flight = height / tuning_.bulletSpeed;
+        const float aimX = target.position.x + target.velocity.x * flight;
+        const float score = std::fabs(aimX - view.ship.x) + 0.2f * height;
+        if (score < best) {
+            best = score;
+            x = aimX;
+        }
+    }
+    return std::clamp(x, tuning_.minX, tuning_.maxX);
+}
+
+float AutopilotBrain::PickupReward(const AutopilotView& view, Vector2 place) const {
+    float reward = 0;
+    for (const SeenObject& pickup : view.pickups) {
+        const float distance = Vector2::Distance(pickup.position, place);
+        if (distance < kNearbyPickup) {
+            reward += pickup.value;
+            continue;
+        }
+        const float height = pickup.position.y - place.y;
+        if (height < 0) continue;
+        const float fall = std::max(-pickup.velocity.y, kSlowestFall);
+        const float arrival = height / fall;
+        if (arrival > tuning_.pickupHorizon) continue;
+        const float landingX = pickup.position.x + pickup.velocity.x * arrival;
+        reward += pickup.value * Gauss(place.x - landingX, kPickupWidth) *
+                  (1 - arrival / (1.5f * tuning_.pickupHorizon));
+    }
+    return kPickup * reward;
+}
+
+Vector2 AutopilotBrain::Clamp(Vector2 place) const {
+    return {std::clamp(place.x, tuning_.minX, tuning_.maxX), std::clamp(place.y, tuning_.minY, tuning_.maxY)};
+}
+
+}  // namespace henstorm

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Vector2.h"
+
+namespace henstorm {
+
+/// Something the pilot sees on the field, in world units.
+struct SeenObject {
+    Vector2 position;
+    /// Units per second, as seen over the last frame.
+    Vector2 velocity;
+    /// Half its size: how close the ship may come before they touch.
+    float radius = 0.3f;
+    /// For pickups: how much going for it is worth (a coin is 1).
+    float value = 1;
+};
+
+/// What the pilot sees in one frame: the ship and the moving things around it.
+struct AutopilotView {
+    Vector2 ship;
+    /// Enemy bullets and enemies: touching one loses the ship.
+    std::vector<SeenObject> threats;
+    /// Enemies to shoot at.
+    std::vector<SeenObject> targets;
+    /// Coins, items and clovers.
+    std::vector<SeenObject> pickups;
+
+    /// Empties the lists and keeps their storage.
+    void Clear();
+};
+
+/// How the pilot flies; every distance in world units, every time in seconds.
+struct PilotTuning {
+    /// The ship's collider radius.
+    float shipRadius = 0.28f;
+    /// How fast a finger moves the ship, units per second.
+    float maxSpeed = 8.0f;
+    /// How far ahead threats are followed, and in what steps.
+    float horizon = 1.0f;
+    float step = 0.05f;
+    /// Clearance kept beyond touching; closer passes cost more the closer they are.
+    float margin = 0.3f;
+    /// Speed of the ship's bullets, for leading moving targets.
+    float bulletSpeed = 12.0f;
+    /// The height the ship likes to fly at: low, for time to react.
+    float preferredY = -3.4f;
+    /// The area the ship stays in.
+    float minX = -2.45f;
+    float maxX = 2.45f;
+    float minY = -4.3f;
+    float maxY = -1.2f;
+    /// Spacing of the places considered.
+    float gridStepX = 0.35f;
+    float gridStepY = 0.5f;
+    /// Pickups arriving later than this are not planned for yet.
+    float pickupHorizon = 2.5f;
+};
+
+/// The pilot's judgement, free of the engine: from what it sees, the place the ship should head for.
+/// It weighs each place on a grid (and a few exact ones: under the nearest target, under a falling
+/// pickup) by the danger along the way there over the next second, how well it lines the guns up with
+/// enemies above, pickups falling onto it, and staying low and calm. Not thread-safe; keeps scratch
+/// storage between calls so deciding does not allocate in steady state.
+class AutopilotBrain {
+public:
+    explicit AutopilotBrain(PilotTuning tuning = {});
+
+    /// The place to head for now.
+    Vector2 Decide(const AutopilotView& view);
+    /// The weighed cost of heading for `place` (lower is better); valid after `Decide` on this view.
+    float CostOf(const AutopilotView& view, Vector2 place) const;
+
+    const PilotTuning& tuning() const { return tuning_; }
+
+private:
+    void SelectNearThreats(const AutopilotView& view);
+    void AddCandidates(const AutopilotView& view);
+    float Danger(Vector2 from, Vector2 place) const;
+    float AimReward(const AutopilotView& view, Vector2 place) const;
+    float FocusX(const AutopilotView& view) const;
+    float PickupReward(const AutopilotView& view, Vector2 place) const;
+    Vector2 Clamp(Vector2 place) const;
+
+    PilotTuning tuning_;
+    std::vector<const SeenObject*> nearThreats_;
+    std::vector<Vector2> candidates_;
+    float focusX_ = 0;
+};
+
+}  // namespace henstorm

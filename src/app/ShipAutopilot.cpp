@@ -1,0 +1,80 @@
+#include "app/ShipAutopilot.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+
+namespace henstorm {
+namespace {
+
+// How the field's objects look to the pilot: touching size and what a pickup is worth.
+constexpr float kEnemyRadius = 0.34f;
+constexpr float kBossRadius = 1.0f;
+constexpr float kBulletRadius = 0.12f;
+constexpr float kCoinRadius = 0.2f;
+constexpr float kItemValue = 2.5f;
+constexpr float kCloverValue = 3.0f;
+constexpr float kFallbackFrameSeconds = 1.0f / 60.0f;
+
+Vector2 Flat(const Vector3& v) {
+    return {v.x, v.y};
+}
+
+}  // namespace
+
+ShipAutopilot::ShipAutopilot(PilotTuning tuning) : brain_(tuning) {}
+
+bool ShipAutopilot::NextPress(World& world, Vector2& screenPixels) {
+    const GameObject* ship = world.Find("Player");
+    const Camera* camera = Camera::main();
+    if (!ship || !camera) {
+        pressing_ = false;
+        return false;
+    }
+    const Vector2 at = Flat(ship->transform().position());
+    Look(world, at);
+    if (!pressing_) {
+        // A new press lands on the ship itself; only then does dragging move it.
+        press_ = goal_ = at;
+        pressing_ = true;
+        framesToDecision_ = 0;
+    } else {
+        if (--framesToDecision_ <= 0) {
+            goal_ = brain_.Decide(view_);
+            framesToDecision_ = kFramesPerDecision;
+        }
+        const float frame =
+            world.clock().unscaledDeltaTime > 0 ? world.clock().unscaledDeltaTime : kFallbackFrameSeconds;
+        press_ = Vector2::MoveTowards(press_, goal_, brain_.tuning().maxSpeed * frame);
+    }
+    const Vector3 pixels = camera->WorldToScreenPoint({press_.x, press_.y, 0});
+    screenPixels = {pixels.x, static_cast<float>(Screen::height()) - pixels.y};
+    return true;
+}
+
+void ShipAutopilot::Look(World& world, Vector2 ship) {
+    motion_.StartFrame(world.clock().deltaTime);
+    view_.Clear();
+    view_.ship = ship;
+    See(world, "enemy", kEnemyRadius, 0, view_.threats, &view_.targets);
+    See(world, "boss", kBossRadius, 0, view_.threats, &view_.targets);
+    See(world, "EnemyBullet", kBulletRadius, 0, view_.threats);
+    See(world, "Coin", kCoinRadius, 1, view_.pickups);
+    See(world, "Item", kCoinRadius, kItemValue, view_.pickups);
+    See(world, "Clover", kCoinRadius, kCloverValue, view_.pickups);
+}
+
+void ShipAutopilot::See(World& world, const char* tag, float radius, float value,
+                        std::vector<SeenObject>& into, std::vector<SeenObject>* alsoInto) {
+    found_.clear();
+    world.FindAllWithTag(tag, found_);
+    for (const GameObject* object : found_) {
+        const Vector2 position = Flat(object->transform().position());
+        const SeenObject seen{position, motion_.Observe(object->handle(), position), radius, value};
+        into.push_back(seen);
+        if (alsoInto) alsoInto->push_back(seen);
+    }
+}
+
+}  // namespace henstorm

@@ -1,0 +1,135 @@
+#include "app/AutopilotBrain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace henstorm {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFramesPerDecision = 3;
+
+struct FlightLog {
+    float closest = std::numeric_limits<float>::max();  // smallest gap between ship and any threat
+    bool collected = false;                             // touched the first pickup
+};
+
+// Flies the ship as the autopilot would: a decision every few frames, the ship moving at most the
+// pilot's speed, everything else moving straight on at its velocity.
+FlightLog Fly(AutopilotBrain& brain, AutopilotView view, float seconds) {
+    FlightLog log;
+    Vector2 goal = view.ship;
+    const PilotTuning& tuning = brain.tuning();
+    for (int frame = 0; frame * kFrame < seconds; ++frame) {
+        if (frame % kFramesPerDecision == 0) goal = brain.Decide(view);
+        view.ship = Vector2::MoveTowards(view.ship, goal, tuning.maxSpeed * kFrame);
+        for (SeenObject& threat : view.threats) {
+            threat.position += threat.velocity * kFrame;
+            const float gap = Vector2::Distance(threat.position, view.ship) - threat.radius - tuning.shipRadius;
+            log.closest = std::min(log.closest, gap);
+        }
+        for (SeenObject& pickup : view.pickups) pickup.position += pickup.velocity * kFrame;
+        if (!view.pickups.empty() &&
+            Vector2::Distance(view.pickups[0].position, view.ship) < view.pickups[0].radius + tuning.shipRadius)
+            log.collected = true;
+    }
+    return log;
+}
+
+SeenObject Moving(Vector2 position, Vector2 velocity, float radius) {
+    SeenObject seen;
+    seen.position = position;
+    seen.velocity = velocity;
+    seen.radius = radius;
+    return seen;
+}
+
+struct ThreatCase {
+    const char* name;
+    Vector2 ship;
+    SeenObject threat;
+};
+
+class AutopilotBrainDodge : public testing::TestWithParam<ThreatCase> {};
+
+TEST_P(AutopilotBrainDodge, NeverTouchesWhatComesAtTheShip) {
+    AutopilotBrain brain;
+    AutopilotView view;
+    view.ship = GetParam().ship;
+    view.threats.push_back(GetParam().threat);
+    const FlightLog log = Fly(brain, view, 2.0f);
+    EXPECT_GT(log.closest, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Threats, AutopilotBrainDodge,
+    testing::Values(
+        ThreatCase{"EggStraightDown", {0, -3.4f}, Moving({0, -1.0f}, {0, -3.0f}, 0.12f)},
+        ThreatCase{"FastEggJustAbove", {0.5f, -3.4f}, Moving({0.5f, -2.2f}, {0, -4.0f}, 0.12f)},
+        ThreatCase{"EggAtTheWall", {2.45f, -3.4f}, Moving({2.45f, -1.5f}, {0, -3.0f}, 0.12f)},
+        ThreatCase{"DiverFromAbove", {-1.0f, -3.4f}, Moving({-1.0f, 0.5f}, {0, -6.0f}, 0.34f)},
+        ThreatCase{"DiverSlanting", {1.0f, -3.4f}, Moving({-1.0f, 0.0f}, {1.4f, -2.5f}, 0.34f)},
+        ThreatCase{"OrbFromTheSide", {0, -3.4f}, Moving({-2.0f, -3.4f}, {1.6f, 0}, 0.12f)},
+        ThreatCase{"RockInTheLane", {0.3f, -3.4f}, Moving({0.3f, 1.0f}, {0, -2.0f}, 0.34f)}),
+    [](const testing::TestParamInfo<ThreatCase>& info) { return std::string(info.param.name); });
+
+TEST(AutopilotBrain, DodgesAWallOfEggsThroughTheGap) {
+    AutopilotBrain brain;
+    AutopilotView view;
+    view.ship = {0, -3.4f};
+    for (float x = -2.4f; x <= 2.45f; x += 0.4f)
+        if (x < 0.9f || x > 1.7f) view.threats.push_back(Moving({x, -1.4f}, {0, -2.5f}, 0.12f));
+    EXPECT_GT(Fly(brain, view, 1.6f).closest, 0.0f);
+}
+
+TEST(AutopilotBrain, GoesForACoinWhenNothingIsInTheWay) {
+    AutopilotBrain brain;
+    AutopilotView view;
+    view.ship = {-0.5f, -3.4f};
+    view.pickups.push_back(Moving({1.6f, -1.0f}, {0, -1.5f}, 0.2f));
+    EXPECT_TRUE(Fly(brain, view, 2.0f).collected);
+}
+
+TEST(AutopilotBrain, LeavesACoinThatAnEggFallsWith) {
+    AutopilotBrain brain;
+    AutopilotView view;
+    view.ship = {-0.5f, -3.4f};
+    view.pickups.push_back(Moving({1.5f, -1.0f}, {0, -2.0f}, 0.2f));
+    view.threats.push_back(Moving({1.5f, -1.3f}, {0, -2.0f}, 0.12f));  // just under the coin
+    const FlightLog log = Fly(brain, view, 2.0f);
+    EXPECT_GT(log.closest, 0.0f);
+}
+
+TEST(AutopilotBrain, LinesUpUnderTheNearestEnemy) {
+    AutopilotBrain brain;
+    AutopilotView view;
+    view.ship = {0.6f, -3.4f};
+    view.targets = {Moving({1.0f, 3.0f}, {}, 0.34f), Moving({-2.0f, 3.0f}, {}, 0.34f)};
+    EXPECT_NEAR(brain.Decide(view).x, 1.0f, 0.2f);
+}
+
+TEST(AutopilotBrain, LeadsAMovingEnemy) {
+    AutopilotBrain brain;
+    AutopilotView view;
+    view.ship = {0, -3.4f};
+    view.targets = {Moving({0, 2.6f}, {2.0f, 0}, 0.34f)};
+    // Bullets at 12 units/s take half a second to climb six units: aim a unit ahead.
+    EXPECT_NEAR(brain.Decide(view).x, 1.0f, 0.25f);
+}
+
+TEST(AutopilotBrain, StaysInsideTheField) {
+    AutopilotBrain brain;
+    AutopilotView view;
+    view.ship = {0, -3.4f};
+    view.targets = {Moving({4.0f, 3.0f}, {}, 0.34f)};
+    view.pickups.push_back(Moving({-4.0f, -3.4f}, {}, 0.2f));
+    const Vector2 goal = brain.Decide(view);
+    EXPECT_LE(std::abs(goal.x), brain.tuning().maxX);
+    EXPECT_GE(goal.y, brain.tuning().minY);
+    EXPECT_LE(goal.y, brain.tuning().maxY);
+}
+
+}  // namespace
+}  // namespace henstorm
