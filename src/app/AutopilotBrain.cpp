@@ -85,25 +85,38 @@ void AutopilotBrain::AddCandidates(const AutopilotView& view) {
 }
 
 float AutopilotBrain::Danger(Vector2 from, Vector2 place) const {
+    // The ship flies straight to the place at full speed and waits there; each threat flies straight
+    // on. Both legs are straight lines in time, so the closest approach on each is found exactly.
     const Vector2 way = place - from;
     const float length = way.Length();
-    const Vector2 direction = length > 1e-6f ? way / length : Vector2{};
+    const float arrival = std::min(length / tuning_.maxSpeed, tuning_.horizon);
+    const Vector2 shipVelocity = length > 1e-6f ? way * (tuning_.maxSpeed / length) : Vector2{};
     float danger = 0;
     for (const SeenObject* threat : nearThreats_) {
-        float worst = 0;
-        for (float t = 0; t <= tuning_.horizon + 1e-4f; t += tuning_.step) {
-            const Vector2 ship = from + direction * std::min(tuning_.maxSpeed * t, length);
-            const Vector2 other = threat->position + threat->velocity * t;
-            const float gap = Vector2::Distance(ship, other) - tuning_.shipRadius - threat->radius;
-            if (gap >= tuning_.margin) continue;
-            const float soon = 1.5f - t / tuning_.horizon;  // what is close now is worse than later
-            const float closeness = 1 - std::max(gap, 0.0f) / tuning_.margin;
-            const float cost = gap < 0 ? kCollision * soon : kNearMiss * closeness * closeness * soon;
-            worst = std::max(worst, cost);
-        }
-        danger += worst;
+        const float reach = tuning_.shipRadius + threat->radius;
+        const Vector2 start = threat->position - from;
+        const ClosestApproach travel = Closest(start, threat->velocity - shipVelocity, 0, arrival);
+        const Vector2 atPlace = threat->position + threat->velocity * arrival - (from + shipVelocity * arrival);
+        const ClosestApproach wait = Closest(atPlace, threat->velocity, 0, tuning_.horizon - arrival);
+        danger += std::max(Penalty(travel.distance - reach, travel.time),
+                           Penalty(wait.distance - reach, arrival + wait.time));
     }
     return danger;
+}
+
+AutopilotBrain::ClosestApproach AutopilotBrain::Closest(Vector2 offset, Vector2 velocity, float from, float to) {
+    const float speed2 = velocity.SqrLength();
+    float t = from;
+    if (speed2 > 1e-9f) t = std::clamp(-Vector2::Dot(offset, velocity) / speed2, from, to);
+    return {(offset + velocity * t).Length(), t};
+}
+
+float AutopilotBrain::Penalty(float gap, float time) const {
+    if (gap >= tuning_.margin) return 0;
+    const float soon = 1.5f - time / tuning_.horizon;  // what is close now is worse than later
+    if (gap < 0) return kCollision * soon;
+    const float closeness = 1 - gap / tuning_.margin;
+    return kNearMiss * closeness * closeness * soon;
 }
 
 float AutopilotBrain::AimReward(const AutopilotView& view, Vector2 place) const {

@@ -37,9 +37,8 @@ struct PilotTuning {
     float shipRadius = 0.28f;
     /// How fast a finger moves the ship, units per second.
     float maxSpeed = 8.0f;
-    /// How far ahead threats are followed, and in what steps.
+    /// How far ahead threats are followed.
     float horizon = 1.0f;
-    float step = 0.05f;
     /// Clearance kept beyond touching; closer passes cost more the closer they are.
     float margin = 0.3f;
     /// Speed of the ship's bullets, for leading moving targets.
@@ -77,7 +76,14 @@ public:
 private:
     void SelectNearThreats(const AutopilotView& view);
     void AddCandidates(const AutopilotView& view);
+    struct ClosestApproach {
+        float distance;
+        float time;
+    };
     float Danger(Vector2 from, Vector2 place) const;
+    /// Where `offset + velocity * t` comes nearest the origin for t in [from, to].
+    static ClosestApproach Closest(Vector2 offset, Vector2 velocity, float from, float to);
+    float Penalty(float gap, float time) const;
     float AimReward(const AutopilotView& view, Vector2 place) const;
     float FocusX(const AutopilotView& view) const;
     float PickupReward(const AutopilotView& view, Vector2 place) const;

@@ -1,0 +1,96 @@
+#include "app/RunWatch.h"
+
+#include <gtest/gtest.h>
+
+#include "gameplay/RunFixture.h"
+
+namespace henstorm::test {
+namespace {
+
+class RunWatchTest : public RunFixture {
+protected:
+    // Runs frames, letting the watch look after each, until it says the run is over or `seconds` pass.
+    double FramesUntilFinished(double seconds) {
+        const double start = world->clock().time;
+        while (world->clock().time - start < seconds) {
+            world.Step();
+            watch.AfterFrame(world->clock());
+            if (watch.Finished(world->clock())) break;
+        }
+        return world->clock().time - start;
+    }
+
+    RunWatch watch;
+};
+
+TEST_F(RunWatchTest, ReportsTheEndAndStopsASecondLater) {
+    struct Case {
+        void (GameManagerBehavior::*end)();
+        const char* result;
+    };
+    for (Case c : {Case{&GameManagerBehavior::Victory, "victory"},
+                   Case{&GameManagerBehavior::LevelFailedUIController, "failure"}}) {
+        SCOPED_TRACE(c.result);
+        RunWatch fresh;
+        watch = fresh;
+        GameManagerBehavior& manager = Manager(2, GameState::AdventureScene);
+        world.Step(10);
+        manager.SetScore(1200);
+        (manager.*c.end)();
+        EXPECT_NEAR(FramesUntilFinished(5.0), RunWatch::kSecondsAfterEnd, 2 * kFrame);
+        RunSummary summary;
+        watch.Fill(summary);
+        EXPECT_EQ(summary.result, c.result);
+        EXPECT_EQ(summary.score, 1200);
+        manager.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(RunWatchTest, CopiesTheCountersOfARunningGame) {
+    GameManagerBehavior& manager = Manager(3, GameState::AdventureScene);
+    world.Step();
+    manager.SetMaxWave(6);
+    manager.wave = 2;
+    manager.SetPower(5);
+    GameManagerBehavior::CoinsEarn = 17;
+    world.Step(64 * 3);
+    watch.AfterFrame(world->clock());
+    RunSummary summary;
+    watch.Fill(summary);
+    EXPECT_EQ(summary.result, "running");
+    EXPECT_EQ(summary.wave, 2);
+    EXPECT_EQ(summary.maxwave, 6);
+    EXPECT_EQ(summary.power, 5);
+    EXPECT_EQ(summary.coinsRun, 17);
+    EXPECT_EQ(summary.time, 3);
+    EXPECT_FALSE(watch.Finished(world->clock()));
+}
+
+TEST_F(RunWatchTest, ARevivedRunGoesOn) {
+    GameManagerBehavior& manager = Manager(1, GameState::AdventureScene);
+    world.Step();
+    manager.LevelFailedUIController();
+    world.Step(32);
+    watch.AfterFrame(world->clock());
+    manager.gameOver = false;  // the failure screen's revive
+    world.Step();
+    watch.AfterFrame(world->clock());
+    EXPECT_GT(FramesUntilFinished(3.0), 2.9);
+}
+
+TEST_F(RunWatchTest, ScenesWithoutAPlayingManagerStayRunning) {
+    for (bool homeScene : {false, true}) {
+        SCOPED_TRACE(homeScene ? "home scene" : "no manager");
+        RunWatch fresh;
+        if (homeScene) Manager(0, GameState::HomeScene).gameOver = true;
+        world.Step(5);
+        fresh.AfterFrame(world->clock());
+        RunSummary summary;
+        fresh.Fill(summary);
+        EXPECT_EQ(summary.result, "running");
+        EXPECT_FALSE(fresh.Finished(world->clock()));
+    }
+}
+
+}  // namespace
+}  // namespace henstorm::test
