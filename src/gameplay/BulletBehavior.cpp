@@ -52,7 +52,9 @@ void HideBossBar() {
 }
 }  // namespace
 
-void BulletBehavior::OnEnable() { flightSetUp_ = false; }
+void BulletBehavior::OnEnable() {
+    flightSetUp_ = false;
+}
 
 void BulletBehavior::Update() {
     SetUpFlight();

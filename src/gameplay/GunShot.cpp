@@ -18,17 +18,26 @@ namespace {
 constexpr float kDegreesPerRadian = 180.0f / 3.1415927f;
 }  // namespace
 
-void GunShot::Start() { ManagerLookup::Resolve(gameManager); }
+void GunShot::Start() {
+    ManagerLookup::Resolve(gameManager);
+}
 
 void GunShot::OnEnable() {
     if (Time::timeScale() == 0) return;
     FXSound* sound = FXSound::FindInScene();
     if (!sound) return;
     switch (typeNumber_) {
-        case 1: sound->Sound_GunStype1(); break;
-        case 2: sound->Sound_GunStype2(); break;
-        case 3: sound->Sound_GunStype3(); break;
-        default: break;
+        case 1:
+            sound->Sound_GunStype1();
+            break;
+        case 2:
+            sound->Sound_GunStype2();
+            break;
+        case 3:
+            sound->Sound_GunStype3();
+            break;
+        default:
+            break;
     }
 }
 
@@ -65,8 +74,8 @@ void GunShot::Fire(const Prefab* bullet, Vector3 start, Vector3 target, bool rot
         flight->targetPosition = target;
     }
     if (rotated)
-        shot->transform().SetRotationZ(std::atan2(target.y - start.y, target.x - start.x) * kDegreesPerRadian -
-                                       90.0f);
+        shot->transform().SetRotationZ(
+            std::atan2(target.y - start.y, target.x - start.x) * kDegreesPerRadian - 90.0f);
 }
 
 }  // namespace henstorm

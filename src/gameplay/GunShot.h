@@ -21,7 +21,8 @@ public:
     float fireRate = 0.1f;
     /// Game time of the last volley, seconds.
     float lastShotTime = 0;
-    /// The ship object carrying `Player`: its position is the volley origin, its `valuegun` the level (scene).
+    /// The ship object carrying `Player`: its position is the volley origin, its `valuegun` the level
+    /// (scene).
     ObjectRef Player;
     /// The scene's game manager, looked up by the name "GameManager" on the first frame.
     ComponentRef<GameManagerBehavior> gameManager;

@@ -17,7 +17,8 @@ constexpr std::array<Shot, 2> kLevel2{{{0.1f, 0.6f}, {-0.1f, 0.6f}}};
 constexpr std::array<Shot, 3> kLevel3{{{0.2f, 0.5f}, {-0.2f, 0.5f}, {0, 0.6f}}};
 constexpr std::array<Shot, 4> kLevel4{{{0.24f, 0.5f}, {-0.24f, 0.5f}, {0.08f, 0.6f}, {-0.08f, 0.6f}}};
 // From level 5 on the volley stays the same and only the interval shrinks.
-constexpr std::array<Shot, 5> kLevel5Up{{{0.24f, 0.45f}, {-0.24f, 0.45f}, {0.12f, 0.52f}, {-0.12f, 0.52f}, {0, 0.6f}}};
+constexpr std::array<Shot, 5> kLevel5Up{
+    {{0.24f, 0.45f}, {-0.24f, 0.45f}, {0.12f, 0.52f}, {-0.12f, 0.52f}, {0, 0.6f}}};
 
 struct Volley {
     float fireRate;

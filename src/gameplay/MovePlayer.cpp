@@ -7,7 +7,9 @@
 
 namespace henstorm {
 
-void MovePlayer::Start() { ManagerLookup::Resolve(gameManager); }
+void MovePlayer::Start() {
+    ManagerLookup::Resolve(gameManager);
+}
 
 void MovePlayer::OnMouseDrag() {
     const GameManagerBehavior* manager = ManagerLookup::Resolve(gameManager);

@@ -54,7 +54,9 @@ Vector3 NextRainPoint() {
 
 Player* Player::instance = nullptr;
 
-void Player::Awake() { ManagerLookup::Resolve(gameManager); }
+void Player::Awake() {
+    ManagerLookup::Resolve(gameManager);
+}
 
 void Player::Start() {
     instance = this;
@@ -69,6 +71,11 @@ void Player::Start() {
 void Player::Update() {
     CountPowerDown();
     FollowFingerState();
+}
+
+void Player::OnDisable() {
+    SetActive(luckBanner_, false);
+    luckBanner_ = {};
 }
 
 void Player::OnDestroy() {
@@ -119,17 +126,22 @@ void Player::TakePowerBullet() {
     valuegun = kMaxFireLevel;
 }
 
-void Player::HoldPlayer() { SetActive(PauseObj, false); }
+void Player::HoldPlayer() {
+    SetActive(PauseObj, false);
+}
 
-void Player::RealeashPlayer() { SetActive(PauseObj, true); }
+void Player::RealeashPlayer() {
+    SetActive(PauseObj, true);
+}
 
 Routine Player::RandomMoreCoin(ObjectRef clover) {
     Pool::Release(clover.Get());
-    ObjectRef banner = LuckBanner();
+    luckBanner_ = LuckBanner();
     FXSound::PlayOneShot(FXSound::THIS ? FXSound::THIS->BonusTime : nullptr);
-    SetActive(banner, true);
+    SetActive(luckBanner_, true);
     co_await WaitSeconds(kBannerSeconds);
-    SetActive(banner, false);
+    SetActive(luckBanner_, false);
+    luckBanner_ = {};
 
     for (int i = 0; i < kRainCoins; ++i) {
         Vector3 point = NextRainPoint();

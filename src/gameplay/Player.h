@@ -57,6 +57,8 @@ public:
     void Start() override;
     /// Counts the power-up down and switches the time scale with the finger.
     void Update() override;
+    /// Takes down a good-luck banner the clover rain had up (the rain stops with the ship).
+    void OnDisable() override;
     /// Clears `instance` if it is this ship.
     void OnDestroy() override;
     /// Moves the ship's root under the finger while the run is on (engine drag callback).
@@ -83,6 +85,8 @@ private:
     void EndPower();
     void FollowFingerState();
     bool RunIsOver();
+
+    ObjectRef luckBanner_;  // set while the clover rain shows it
 };
 
 }  // namespace henstorm

@@ -1,5 +1,3 @@
-#include "gameplay/BulletBehavior.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "ShipFixture.h"
+#include "gameplay/BulletBehavior.h"
 #include "gameplay/MoveEnemy.h"
 #include "gameplay/RandomBulletEnemy.h"
 #include "gameplay/StopHitBullet.h"
@@ -115,7 +114,8 @@ TEST_P(BulletFlight, FliesStraightAtItsSpeedUntilTargetOrEdge) {
         world.Step();
     }
     EXPECT_FALSE(shot) << "released";
-    EXPECT_NEAR(lastSeen - startTime, c.leavesAfter, world.frameSeconds()) << "in flight until it passes the line";
+    EXPECT_NEAR(lastSeen - startTime, c.leavesAfter, world.frameSeconds())
+        << "in flight until it passes the line";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,13 +181,15 @@ TEST_P(BulletEnemyHit, TakesDamageAndAKillScoresDropsAndReleases) {
     ASSERT_EQ(deathEffect.positions.size(), c.killed ? 1u : 0u);
     if (c.killed) {
         EXPECT_EQ(coin.positions[0], Vector3(1, 1.5f, 0)) << "one coin where the bullet was";
-        EXPECT_EQ(deathEffect.positions[0], Vector3(1, 2, 0)) << "the item roll and effect where the enemy was";
+        EXPECT_EQ(deathEffect.positions[0], Vector3(1, 2, 0))
+            << "the item roll and effect where the enemy was";
     }
     EXPECT_TRUE(clover.positions.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, BulletEnemyHit,
-                         ::testing::Values(EnemyHitCase{"Wounded", 3, 1, false}, EnemyHitCase{"KilledAtZero", 2, 2, true},
+                         ::testing::Values(EnemyHitCase{"Wounded", 3, 1, false},
+                                           EnemyHitCase{"KilledAtZero", 2, 2, true},
                                            EnemyHitCase{"KilledBelowZero", 1, 5, true},
                                            EnemyHitCase{"ZeroDamageOnlyFlashes", 1, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -317,7 +319,8 @@ TEST_F(BulletBehaviorTest, BossTakesHitsThenDropsTenToNineteenCoins) {
     EXPECT_EQ(manager->score, 500);
     EXPECT_GE(coin.positions.size(), 10u);
     EXPECT_LE(coin.positions.size(), 19u);
-    for (const Vector3& p : coin.positions) EXPECT_EQ(p, Vector3(0.5f, 2.5f, 0)) << "coins where the bullet was";
+    for (const Vector3& p : coin.positions)
+        EXPECT_EQ(p, Vector3(0.5f, 2.5f, 0)) << "coins where the bullet was";
     ASSERT_EQ(bossExplosion.positions.size(), 1u);
     EXPECT_EQ(bossExplosion.positions[0], Vector3(0, 3, 0)) << "the explosion where the boss was";
     EXPECT_FALSE(barSprite.enabled()) << "the health bar is hidden";

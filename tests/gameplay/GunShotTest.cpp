@@ -1,5 +1,3 @@
-#include "gameplay/GunShot.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "ShipFixture.h"
 #include "gameplay/BulletBehavior.h"
+#include "gameplay/GunShot.h"
 #include "gameplay/GunShotStype1.h"
 #include "gameplay/GunShotStype2.h"
 #include "gameplay/GunShotStype3.h"
@@ -159,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, GunShotStype1Volley,
     ::testing::Values(
         VolleyCase{"Single", 1, {{0, 0.7f, 0, false}}},
-        VolleyCase{"Three", 3, {{0.15f, 0.6f, 0.15f, false}, {-0.15f, 0.6f, -0.15f, false}, {0, 0.7f, 0, false}}},
+        VolleyCase{
+            "Three", 3, {{0.15f, 0.6f, 0.15f, false}, {-0.15f, 0.6f, -0.15f, false}, {0, 0.7f, 0, false}}},
         VolleyCase{"FirstFan", 4, {{0, 0.7f, 1.1f, true}, {0, 0.7f, -1.1f, true}, {0, 0.7f, 0, false}}},
         VolleyCase{"ParallelPairs",
                    9,
@@ -199,10 +199,13 @@ TEST_F(GunShotTest, Stype1TopLevelsAddOuterPairsToTheLevelBelow) {
                                                          {-0.089f, 0.7f, -3.689f, true},
                                                          {0.089f, 0.7f, -3.511f, true}});
     auto same = [](const Fired& a, const Fired& b) {
-        return Vector3::Distance(a.start, b.start) < kTolerance && Vector3::Distance(a.target, b.target) < kTolerance;
+        return Vector3::Distance(a.start, b.start) < kTolerance &&
+               Vector3::Distance(a.target, b.target) < kTolerance;
     };
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(same(ten[4 + i], nine[2 + i])) << "level 10 bullet " << 4 + i;
-    for (std::size_t i = 0; i < 10; ++i) EXPECT_TRUE(same(twelve[4 + i], ten[i])) << "level 12 bullet " << 4 + i;
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_TRUE(same(ten[4 + i], nine[2 + i])) << "level 10 bullet " << 4 + i;
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_TRUE(same(twelve[4 + i], ten[i])) << "level 12 bullet " << 4 + i;
 }
 
 class GunShotStype2Volley : public GunShotTest, public ::testing::WithParamInterface<VolleyCase> {};
@@ -234,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GunShotTest, Stype2VolleySetsTheIntervalForTheNextOne) {
-    const float rates[12] = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.091f, 0.083f, 0.075f, 0.067f, 0.059f, 0.051f, 0.045f};
+    const float rates[12] = {0.1f,   0.1f,   0.1f,   0.1f,   0.1f,   0.091f,
+                             0.083f, 0.075f, 0.067f, 0.059f, 0.051f, 0.045f};
     auto& gun = Mount<GunShotStype2>();
     for (int level = 1; level <= 12; ++level) {
         gun.fireRate = 1;

@@ -1,5 +1,3 @@
-#include "gameplay/Player.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "ShipFixture.h"
 #include "gameplay/MovePlayer.h"
+#include "gameplay/Player.h"
 #include "gameplay/ShipStrike.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/ScriptedInput.h"
@@ -78,7 +77,8 @@ TEST_P(PlayerUpgrade, RaisesLevelAndPowerUpToTwelve) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, PlayerUpgrade,
-    ::testing::Values(UpgradeCase{"OneLevelUp", 5, 5, false, 6, 6}, UpgradeCase{"ReachesTwelve", 11, 11, false, 12, 12},
+    ::testing::Values(UpgradeCase{"OneLevelUp", 5, 5, false, 6, 6},
+                      UpgradeCase{"ReachesTwelve", 11, 11, false, 12, 12},
                       UpgradeCase{"TwelveOutsidePowerUpHasNoEffect", 12, 12, false, 12, 12},
                       UpgradeCase{"PowerUpBanksTheUpgrade", 12, 5, true, 12, 6},
                       UpgradeCase{"PowerUpBanksUpToTwelve", 12, 11, true, 12, 12},
@@ -211,7 +211,9 @@ TEST_F(PlayerFinger, PausePanelKeepsTheGameFrozen) {
 // --- drag ----------------------------------------------------------------------------------------
 
 // Screen pixels (top-left origin, as the scripted input takes them) of a world point.
-Vector2 Pixels(float x, float y) { return {270 + x * 96, 480 - y * 96}; }
+Vector2 Pixels(float x, float y) {
+    return {270 + x * 96, 480 - y * 96};
+}
 
 class PlayerDrag : public PlayerTest {
 protected:
@@ -286,8 +288,8 @@ TEST_P(PlayerShield, OnlyTheBoughtShieldItemRaisesItForThisLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoughtItems, PlayerShield,
-                         ::testing::Values(ShieldCase{0, false, 0}, ShieldCase{1, false, 1}, ShieldCase{2, false, 2},
-                                           ShieldCase{3, true, 0}),
+                         ::testing::Values(ShieldCase{0, false, 0}, ShieldCase{1, false, 1},
+                                           ShieldCase{2, false, 2}, ShieldCase{3, true, 0}),
                          [](const auto& info) { return "Item" + std::to_string(info.param.bought); });
 
 TEST_F(PlayerTest, ABoughtShieldAbsorbsExactlyOneFatalContact) {
@@ -386,6 +388,16 @@ TEST_F(PlayerClover, RainStopsWhileTheGameIsPaused) {
     Time::SetTimeScale(1);
     world.StepSeconds(0.35);
     EXPECT_EQ(coin.positions.size(), 2u);
+}
+
+TEST_F(PlayerClover, ADestroyedShipTakesTheBannerDown) {
+    GameObject& banner = Canvas().transform().GetChild(5)->gameObject();
+    Take(Clover({0, 0, 0}));
+    world.StepSeconds(0.5);
+    ship.transform().parent()->gameObject().SetActive(false);
+    EXPECT_FALSE(banner.activeSelf());
+    world.StepSeconds(2);
+    EXPECT_TRUE(coin.positions.empty()) << "the rain stops with the ship";
 }
 
 TEST_F(PlayerClover, WithoutTheBannerTheCoinsStillRain) {

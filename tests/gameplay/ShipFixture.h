@@ -84,7 +84,8 @@ protected:
         ship.numberStypeLast = mounted;
         ship.valuegun = level;
         for (int type = 0; type < 3; ++type)
-            ship.StypeGun.emplace_back(world->CreateObject("Gun" + std::to_string(type), &root, type == mounted));
+            ship.StypeGun.emplace_back(
+                world->CreateObject("Gun" + std::to_string(type), &root, type == mounted));
         GameObject& aura = world->CreateObject("FlyPower", &root, false);
         world->CreateObject("AuraA", &aura, false);
         world->CreateObject("AuraB", &aura, false);
