@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "app/RunLimit.h"
 #include "app/SceneEntry.h"
 #include "app/Screenshot.h"
+#include "app/StartupLog.h"
 #include "app/WindowLoop.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/SdlAudioOutput.h"
@@ -44,6 +46,16 @@ std::future<double> StartPainting(GameMedia& media, float pixelScale) {
     }
 }
 
+// Output files are checked up front, so a typo fails before the run rather than after it.
+bool OutputFolderExists(const std::string& file, const char* flag, std::string& error) {
+    if (file.empty()) return true;
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ignored;
+    if (folder.empty() || std::filesystem::is_directory(folder, ignored)) return true;
+    error = std::string(flag) + ": the folder '" + folder.string() + "' does not exist";
+    return false;
+}
+
 bool EnvironmentFlag(const char* name) {
     const char* value = std::getenv(name);
     return value && *value && std::strcmp(value, "0") != 0;
@@ -61,10 +73,13 @@ Program::~Program() {
 
 int Program::Run() {
     std::string error;
+    StartupLog startupLog;
     if (!Start(error) || !EnterFirstScene(error)) {
+        startupLog.Release(false);
         std::cerr << "henstorm: " << error << "\n";
         return 2;
     }
+    startupLog.Release(true);
     const auto wallStart = std::chrono::steady_clock::now();
     bool ran = true;
     if (window_)
@@ -88,6 +103,9 @@ int Program::Run() {
 }
 
 bool Program::Start(std::string& error) {
+    if (!OutputFolderExists(options_.screenshot, "--screenshot", error) ||
+        (options_.summary != "-" && !OutputFolderExists(options_.summary, "--summary", error)))
+        return false;
     std::string dataFolder;
     if (!ResolveDataFolder(options_.dataDir, dataFolder, error)) return false;
     settings_ = std::make_unique<SettingsStore>();
@@ -136,7 +154,7 @@ bool Program::OpenWindow() {
     options.width = options_.width;
     options.height = options_.height;
     if (!window->Open(options, why)) {
-        std::cerr << "henstorm: no window (" << why << "); running headless\n";
+        Log::Warning("no window (" + why + "); running headless");
         return false;
     }
     window_ = std::move(window);

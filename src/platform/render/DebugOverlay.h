@@ -14,7 +14,7 @@ class World;
 
 /// What the debug overlay reports about the last frames.
 struct FrameStats {
-    /// Wall time between the last two frames and of the last draw, milliseconds.
+    /// The frame's real time (simulated in headless runs) and the previous frame's draw, milliseconds.
     float frameMilliseconds = 0;
     float drawMilliseconds = 0;
     int worldDrawn = 0;

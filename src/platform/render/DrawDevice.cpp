@@ -42,7 +42,24 @@ bool Straighten(const Affine2& m, StraightQuad& out) {
     return true;
 }
 
+SDL_BlendMode ToSdl(DrawDevice::Blend blend) {
+    switch (blend) {
+        case DrawDevice::Blend::Opaque:
+            return SDL_BLENDMODE_NONE;
+        case DrawDevice::Blend::Additive:
+            return SDL_BLENDMODE_ADD;
+        default:
+            return SDL_BLENDMODE_BLEND;
+    }
+}
+
 }  // namespace
+
+DrawDevice::DrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void DrawDevice::Clear(Color color) {
     const SDL_Color c = ToSdl(color);
@@ -68,7 +85,7 @@ void DrawDevice::DrawTexture(SDL_Texture* texture, const PixelRect& source, cons
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, ToSdl(blend));
     const SDL_Rect src = ToSdl(source);
     StraightQuad straight{};
     if (Straighten(toOutput, straight)) {
@@ -87,8 +104,10 @@ void DrawDevice::DrawTexture(SDL_Texture* texture, const PixelRect& source, cons
     const Vector2 centre = toOutput.Apply({0.5f, 0.5f});
     const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
     const double angle = std::atan2(toOutput.b, toOutput.a) * kRadiansToDegrees;
+    if (software_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
                       toOutput.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    if (software_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
 void DrawDevice::FillQuad(const Affine2& toOutput, Color color) {
@@ -112,10 +131,14 @@ void DrawDevice::FillQuad(const Affine2& toOutput, Color color) {
 void DrawDevice::DrawFan(SDL_Texture* texture, const PixelRect& source, std::span<const Vector2> points,
                          const Affine2& toOutput, Color tint) {
     constexpr std::size_t kMaxPoints = 16;
-    if (!texture || source.empty() || points.size() < 3 || points.size() > kMaxPoints) return;
+    if (source.empty() || points.size() < 3 || points.size() > kMaxPoints || tint.a <= 0) return;
     int textureWidth = 1, textureHeight = 1;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     const SDL_Color c = ToSdl(tint);
     std::array<SDL_Vertex, kMaxPoints> vertices{};
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -17,10 +17,12 @@ namespace henstorm {
 /// patches meet without seams. Textures hold straight alpha. Main thread; not owning the renderer.
 class DrawDevice {
 public:
-    /// How a picture is combined with what is below.
-    enum class Blend { Normal, Additive };
+    /// How a picture is combined with what is below: covering it where the picture is opaque
+    /// (`Opaque` promises it is everywhere, which saves the blending), or adding light to it.
+    enum class Blend { Normal, Opaque, Additive };
 
-    explicit DrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// Draws with `renderer`; asks it whether it is SDL's software renderer.
+    explicit DrawDevice(SDL_Renderer* renderer);
 
     SDL_Renderer* renderer() const { return renderer_; }
     /// Fills the whole output with a colour, ignoring the clip.
@@ -34,6 +36,7 @@ public:
     void FillQuad(const Affine2& toOutput, Color color);
     /// Draws a fan of the texture's `source` pixels: `points` are in the picture's unit square with
     /// v UP (0 the bottom edge), `points[0]` the centre; `toOutput` maps the quad as for `DrawTexture`.
+    /// A null texture fills the fan with the tint.
     void DrawFan(SDL_Texture* texture, const PixelRect& source, std::span<const Vector2> points,
                  const Affine2& toOutput, Color tint);
     /// A closed outline through output points.
@@ -41,6 +44,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    bool software_ = false;
 };
 
 }  // namespace henstorm

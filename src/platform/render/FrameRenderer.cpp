@@ -4,18 +4,10 @@
 #include <cmath>
 
 #include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
 #include "platform/render/RenderSurface.h"
 
 namespace henstorm {
-namespace {
-
-float MillisecondsBetween(std::chrono::steady_clock::time_point from,
-                          std::chrono::steady_clock::time_point to) {
-    return std::chrono::duration<float, std::milli>(to - from).count();
-}
-
-}  // namespace
-
 FrameRenderer::FrameRenderer(RenderSurface& surface, const ArtBook& art, FontFiles fonts)
     : surface_(surface),
       device_(surface.renderer()),
@@ -48,16 +40,16 @@ void FrameRenderer::Draw(const World& world) {
     device_.SetClip({box.x, box.y, box.width, box.height});
     world_.Draw(world, box);
     ui_.Draw(world, box);
-    if (debugOverlay_) overlay_.Draw(world, box, stats_);
+    if (debugOverlay_) {
+        stats_.frameMilliseconds = world.clock().unscaledDeltaTime * 1000;
+        stats_.worldDrawn = world_.drawnCount();
+        stats_.uiDrawn = ui_.drawnCount();
+        overlay_.Draw(world, box, stats_);
+    }
     texts_.EndFrame();
-
-    const auto finished = std::chrono::steady_clock::now();
-    if (lastFrame_ != std::chrono::steady_clock::time_point{})
-        stats_.frameMilliseconds = MillisecondsBetween(lastFrame_, started);
-    lastFrame_ = started;
-    stats_.drawMilliseconds = MillisecondsBetween(started, finished);
-    stats_.worldDrawn = world_.drawnCount();
-    stats_.uiDrawn = ui_.drawnCount();
+    // Shown on the next frame: a draw cannot time itself.
+    stats_.drawMilliseconds =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 }  // namespace henstorm

@@ -49,7 +49,6 @@ private:
     DebugOverlay overlay_;
     bool debugOverlay_ = false;
     FrameStats stats_;
-    std::chrono::steady_clock::time_point lastFrame_{};
 };
 
 }  // namespace henstorm

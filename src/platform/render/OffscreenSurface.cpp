@@ -26,6 +26,14 @@ void OffscreenSurface::OutputSize(int& width, int& height) const {
     height = surface_ ? surface_->h : 1;
 }
 
+Image32 OffscreenSurface::ReadPixels() const {
+    if (!surface_) return {};
+    Image32 image(surface_->w, surface_->h);
+    SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.Row(0), surface_->w * 4);
+    return image;
+}
+
 bool OffscreenSurface::SavePng(const std::string& path, std::string& error) const {
     if (!surface_) {
         error = error_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/render/RenderSurface.h"
+#include "platform/render/paint/Image32.h"
 
 struct SDL_Surface;
 
@@ -27,6 +28,8 @@ public:
     /// The software renderer draws straight into the picture; nothing to show.
     void Present() override {}
 
+    /// A copy of the picture (opaque, so premultiplied and straight agree).
+    Image32 ReadPixels() const;
     /// Writes the picture as a PNG; false with `error` when it cannot.
     bool SavePng(const std::string& path, std::string& error) const;
 

@@ -7,9 +7,10 @@
 namespace henstorm {
 
 /// The visible part of a radially filled image: a fan around the image's centre in the image's unit
-/// square (u right, v up, both 0..1), sweeping `amount` of a full turn from the middle of one edge.
-/// Angles are taken in the unit square, so the visible area is exactly `amount` of the image whatever
-/// its aspect. Used by the renderer and cheap enough per frame (no allocation).
+/// square (u right, v up, both 0..1), sweeping `amount` of a full turn from the middle of one edge, so
+/// the cut edge turns at an even rate as the amount grows (like a clock hand, whatever the image's
+/// aspect: angles are taken in the unit square). At every eighth the visible share of the area equals
+/// the amount. Used by the renderer and cheap enough per frame (no allocation).
 struct RadialFill {
     /// The fan: `points[0]` is the centre, the rest run along the edge in sweep order.
     std::array<Vector2, 7> points{};

@@ -47,11 +47,15 @@ void BleedColours(std::vector<std::uint8_t>& rgba, int width, int height) {
     }
 }
 
+// Textures use the outputs' own pixel format, so drawing them needs no conversion.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const std::uint8_t* rgba, int width, int height) {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * height);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, SDL_PIXELFORMAT_ARGB8888,
+                      argb.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, argb.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -95,6 +99,7 @@ const SpriteTextures::Entry* SpriteTextures::Find(const Sprite* sprite) {
             std::vector<std::uint8_t> rgba = image.StraightRgba();
             BleedColours(rgba, image.width(), image.height());
             entry.texture = MakeTexture(renderer_, rgba.data(), image.width(), image.height());
+            entry.opaque = image.CountAlphaAtLeast(255) == image.width() * image.height();
             if (!entry.texture)
                 Log::Warning("render: cannot make a texture for sprite '" + sprite->name +
                              "': " + SDL_GetError());

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/render/DrawDevice.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/paint/PaintedSprite.h"
 
@@ -21,6 +22,13 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         const PaintedSprite* art = nullptr;
+        /// No pixel is see-through: drawn untinted it needs no blending.
+        bool opaque = false;
+
+        /// How to draw it with a tint of `alpha`.
+        DrawDevice::Blend BlendFor(float alpha) const {
+            return opaque && alpha >= 1 ? DrawDevice::Blend::Opaque : DrawDevice::Blend::Normal;
+        }
     };
 
     /// Textures for `renderer` from `art`; both must outlive this cache.

@@ -34,6 +34,10 @@ void Insets(float length, float& start, float& end) {
     }
 }
 
+PixelRect WholeOf(const SpriteTextures::Entry& entry) {
+    return {0, 0, entry.art->image.width(), entry.art->image.height()};
+}
+
 std::uint64_t KeyOf(const Text& text) {
     return (static_cast<std::uint64_t>(text.handle().index) << 32) | text.handle().generation;
 }
@@ -66,57 +70,73 @@ void UiPass::DrawImage(const Image& image, const UiNode& node) {
     const Button* button = node.object->GetComponent<Button>();
     const Color tint = button ? Multiply(image.color, button->tint()) : image.color;
     const Sprite* sprite = button ? button->SpriteFor(image.sprite) : image.sprite;
-    const Rect& rect = node.rect;
+    const SpriteTextures::Entry* entry = sprite ? sprites_.Find(sprite) : nullptr;
+    if (sprite && !entry) return;
     ++drawn_;
-    if (!sprite) {
-        device_.FillQuad(QuadOf(rect, node.toOutput), tint);
+    if (image.type == Image::Type::Filled && image.fillAmount() < 1) {
+        DrawFilled(image, node, entry, tint);
         return;
     }
-    const SpriteTextures::Entry* entry = sprites_.Find(sprite);
-    if (!entry) return;
-    const PaintedSprite& art = *entry->art;
-    const int w = art.image.width(), h = art.image.height();
+    if (!entry) {
+        device_.FillQuad(QuadOf(node.rect, node.toOutput), tint);
+        return;
+    }
+    const auto& border = entry->art->border;
+    if (image.type == Image::Type::Simple && (border[0] || border[1] || border[2] || border[3])) {
+        DrawSliced(*entry, node, tint);
+        return;
+    }
+    device_.DrawTexture(entry->texture, WholeOf(*entry), QuadOf(node.rect, node.toOutput), tint,
+                        entry->BlendFor(tint.a));
+}
 
-    if (image.type == Image::Type::Filled) {
-        const float amount = image.fillAmount();
-        if (amount <= 0) return;
-        switch (image.fillMethod) {
-            case Image::FillMethod::Horizontal: {
-                const bool fromRight = image.fillOrigin == 1;
-                const int shown = static_cast<int>(std::lround(w * amount));
-                const Rect part{fromRight ? rect.xMax() - rect.width * amount : rect.x, rect.y,
-                                rect.width * amount, rect.height};
-                device_.DrawTexture(entry->texture, {fromRight ? w - shown : 0, 0, shown, h},
-                                    QuadOf(part, node.toOutput), tint);
-                return;
-            }
-            case Image::FillMethod::Vertical: {
-                const bool fromTop = image.fillOrigin == 1;
-                const int shown = static_cast<int>(std::lround(h * amount));
-                const Rect part{rect.x, fromTop ? rect.yMax() - rect.height * amount : rect.y, rect.width,
-                                rect.height * amount};
-                device_.DrawTexture(entry->texture, {0, fromTop ? 0 : h - shown, w, shown},
-                                    QuadOf(part, node.toOutput), tint);
-                return;
-            }
-            case Image::FillMethod::Radial360:
-                if (amount < 1) {
-                    const RadialFill fan = RadialFill::Make(amount, image.fillOrigin, image.fillClockwise);
-                    device_.DrawFan(entry->texture, {0, 0, w, h},
-                                    {fan.points.data(), static_cast<std::size_t>(fan.count)},
-                                    QuadOf(rect, node.toOutput), tint);
-                    return;
-                }
-                break;
+void UiPass::DrawPart(const SpriteTextures::Entry* entry, const PixelRect& source, const Rect& part,
+                      const UiNode& node, Color tint) {
+    if (entry)
+        device_.DrawTexture(entry->texture, source, QuadOf(part, node.toOutput), tint,
+                            entry->BlendFor(tint.a));
+    else
+        device_.FillQuad(QuadOf(part, node.toOutput), tint);
+}
+
+void UiPass::DrawFilled(const Image& image, const UiNode& node, const SpriteTextures::Entry* entry,
+                        Color tint) {
+    const float amount = image.fillAmount();
+    if (amount <= 0) return;
+    const PixelRect whole = entry ? WholeOf(*entry) : PixelRect{0, 0, 1, 1};
+    const Rect& rect = node.rect;
+    switch (image.fillMethod) {
+        case Image::FillMethod::Horizontal: {
+            const bool fromRight = image.fillOrigin == 1;
+            const int shown = static_cast<int>(std::lround(whole.width * amount));
+            const Rect part{fromRight ? rect.xMax() - rect.width * amount : rect.x, rect.y,
+                            rect.width * amount, rect.height};
+            DrawPart(entry, {fromRight ? whole.width - shown : 0, 0, shown, whole.height}, part, node, tint);
+            return;
+        }
+        case Image::FillMethod::Vertical: {
+            const bool fromTop = image.fillOrigin == 1;
+            const int shown = static_cast<int>(std::lround(whole.height * amount));
+            const Rect part{rect.x, fromTop ? rect.yMax() - rect.height * amount : rect.y, rect.width,
+                            rect.height * amount};
+            DrawPart(entry, {0, fromTop ? 0 : whole.height - shown, whole.width, shown}, part, node, tint);
+            return;
+        }
+        case Image::FillMethod::Radial360: {
+            const RadialFill fan = RadialFill::Make(amount, image.fillOrigin, image.fillClockwise);
+            device_.DrawFan(entry ? entry->texture : nullptr, whole,
+                            {fan.points.data(), static_cast<std::size_t>(fan.count)},
+                            QuadOf(rect, node.toOutput), tint);
+            return;
         }
     }
+}
 
+void UiPass::DrawSliced(const SpriteTextures::Entry& entry, const UiNode& node, Color tint) {
+    const PaintedSprite& art = *entry.art;
+    const int w = art.image.width(), h = art.image.height();
     const auto& border = art.border;  // left, top, right, bottom in image pixels
-    if (image.type == Image::Type::Filled ||
-        (border[0] == 0 && border[1] == 0 && border[2] == 0 && border[3] == 0)) {
-        device_.DrawTexture(entry->texture, {0, 0, w, h}, QuadOf(rect, node.toOutput), tint);
-        return;
-    }
+    const Rect& rect = node.rect;
     // Nine-slice: corners keep their size, edges stretch one way, the middle both.
     const float toCanvas = kCanvasUnitsPerSpriteUnit / std::max(art.pixelsPerUnit, 1e-3f);
     float left = border[0] * toCanvas, top = border[1] * toCanvas;
@@ -132,7 +152,8 @@ void UiPass::DrawImage(const Image& image, const UiNode& node) {
             const PixelRect source{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
             const Rect part{xs[column], ys[row + 1], xs[column + 1] - xs[column], ys[row] - ys[row + 1]};
             if (source.empty() || part.width <= 0 || part.height <= 0) continue;
-            device_.DrawTexture(entry->texture, source, QuadOf(part, node.toOutput), tint);
+            device_.DrawTexture(entry.texture, source, QuadOf(part, node.toOutput), tint,
+                                entry.BlendFor(tint.a));
         }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/engine/Color.h"
+#include "platform/render/SpriteTextures.h"
 #include "platform/ui/UiLayout.h"
 
 namespace henstorm {
 
 class DrawDevice;
 class Image;
-class SpriteTextures;
 class Text;
 class TextTextures;
 class World;
@@ -31,6 +32,12 @@ public:
 
 private:
     void DrawImage(const Image& image, const UiNode& node);
+    /// A filled image showing less than all of itself (`entry` null: a colour block).
+    void DrawFilled(const Image& image, const UiNode& node, const SpriteTextures::Entry* entry, Color tint);
+    void DrawSliced(const SpriteTextures::Entry& entry, const UiNode& node, Color tint);
+    /// The `source` pixels of the sprite (or a colour block) in the canvas rect `part`.
+    void DrawPart(const SpriteTextures::Entry* entry, const PixelRect& source, const Rect& part,
+                  const UiNode& node, Color tint);
     void DrawText(const Text& text, const UiNode& node);
 
     DrawDevice& device_;

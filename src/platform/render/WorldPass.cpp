@@ -147,7 +147,8 @@ void WorldPass::DrawBackground(const ScrollingBackground& background, const Affi
             // Bottom-left corner at (x, y): the quad's top-left is one tile up.
             const Affine2 quad =
                 worldToOutput * Affine2::Translate({x, y + tile.y}) * Affine2::Scale({tile.x, -tile.y});
-            device_.DrawTexture(entry->texture, source, quad, background.color);
+            device_.DrawTexture(entry->texture, source, quad, background.color,
+                                entry->BlendFor(background.color.a));
             ++drawn_;
         }
 }

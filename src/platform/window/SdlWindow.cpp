@@ -2,12 +2,22 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/Letterbox.h"
 #include "platform/window/SdlInput.h"
 
 namespace henstorm {
+namespace {
+
+bool HasValue(const char* variable) {
+    return variable && *variable;
+}
+
+}  // namespace
 
 SdlWindow::~SdlWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -16,11 +26,25 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
+    const bool driverChosen = HasValue(std::getenv("SDL_VIDEODRIVER"));
+#ifdef __linux__
+    // Without a display server SDL would probe them all (noisily) and settle for an invisible window.
+    if (!driverChosen && !HasValue(std::getenv("DISPLAY")) && !HasValue(std::getenv("WAYLAND_DISPLAY"))) {
+        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
     }
     videoStarted_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen &&
+        (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        error = std::string("no display (SDL video driver '") + (driver ? driver : "none") + "')";
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the frame pacer keeps the rate
     window_ =

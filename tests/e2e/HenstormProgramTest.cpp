@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <unordered_set>
+
+#include "e2e/ChildProcess.h"
+#include "platform/render/PngFile.h"
+
+namespace henstorm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && fs::exists(fs::path(folder) / program)) return true;
+    return false;
+}
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+int CountLines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Pixels of a block of the picture that pass a test.
+template <class Test>
+int Count(const Image32& picture, int x0, int y0, int x1, int y1, Test test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = picture.At(x, y);
+            n += test(Image32::Red(p), Image32::Green(p), Image32::Blue(p));
+        }
+    return n;
+}
+
+// Runs the built program in a scratch folder that also holds its saves.
+class HenstormProgramTest : public ::testing::Test {
+protected:
+    HenstormProgramTest()
+        : folder_(fs::temp_directory_path() / ("henstorm-e2e-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(folder_);
+    }
+    ~HenstormProgramTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::vector<std::string> Command(std::vector<std::string> args) const {
+        args.insert(args.begin(), {HENSTORM_BINARY, "--data-dir", Path("data")});
+        return args;
+    }
+    int Run(std::vector<std::string> args, std::string* errors = nullptr) const {
+        return RunProgram(Command(std::move(args)), errors, 120);
+    }
+    Image32 Picture(const std::string& name) const {
+        Image32 picture;
+        std::string error;
+        EXPECT_TRUE(PngFile::Read(Path(name), picture, error)) << error;
+        return picture;
+    }
+
+private:
+    fs::path folder_;
+};
+
+TEST_F(HenstormProgramTest, AHeadlessScreenshotShowsTheTestbedAndRepeatsExactly) {
+    std::string errors;
+    ASSERT_EQ(Run({"--headless", "--scene", "Testbed", "--seconds", "1", "--screenshot", Path("a.png"),
+                   "--summary", Path("a.json")},
+                  &errors),
+              0)
+        << errors;
+    const Image32 picture = Picture("a.png");
+    ASSERT_EQ(picture.width(), 540);
+    ASSERT_EQ(picture.height(), 960);
+
+    std::unordered_set<std::uint32_t> colours(picture.pixels().begin(), picture.pixels().end());
+    EXPECT_GT(colours.size(), 5000u) << "painted art, not flat blocks";
+    const auto bright = [](int r, int g, int b) { return std::max({r, g, b}) > 200; };
+    EXPECT_GT(Count(picture, 20, 60, 520, 620, bright), 20000) << "the sprite grid";
+    EXPECT_GT(Count(picture, 60, 0, 480, 60, [](int r, int g, int) { return r > 200 && g > 150; }), 1500)
+        << "the title";
+    EXPECT_GT(
+        Count(picture, 20, 700, 170, 750, [](int r, int g, int b) { return g > 180 && r < 170 && b < 150; }),
+        2000)
+        << "the green button";
+    EXPECT_GT(
+        Count(picture, 40, 800, 260, 920, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }),
+        300)
+        << "white text in the scroll view";
+
+    const nlohmann::json summary = ReadJson(Path("a.json"));
+    EXPECT_EQ(summary.value("scene", ""), "Testbed");
+    EXPECT_EQ(summary.value("frames", 0), 60);
+
+    ASSERT_EQ(Run({"--headless", "--scene", "testbed", "--seconds", "1", "--screenshot", Path("b.png")}), 0);
+    EXPECT_TRUE(Picture("b.png").pixels() == picture.pixels()) << "the same run draws the same picture";
+}
+
+TEST_F(HenstormProgramTest, TheSizeFlagsSetThePictureAndTheFieldIsLetterboxed) {
+    ASSERT_EQ(Run({"--headless", "--scene", "Testbed", "--frames", "3", "--width", "270", "--height", "480",
+                   "--screenshot", Path("small.png")}),
+              0);
+    const Image32 small = Picture("small.png");
+    EXPECT_EQ(small.width(), 270);
+    EXPECT_EQ(small.height(), 480);
+
+    ASSERT_EQ(Run({"--headless", "--scene", "Testbed", "--frames", "3", "--width", "600", "--height", "480",
+                   "--screenshot", Path("wide.png"), "--screenshot-at", "0"}),
+              0);
+    const Image32 wide = Picture("wide.png");
+    ASSERT_EQ(wide.width(), 600);
+    const auto lit = [](int r, int g, int b) { return r + g + b > 0; };
+    EXPECT_EQ(Count(wide, 0, 0, 165, 480, lit), 0) << "a black bar on the left";
+    EXPECT_EQ(Count(wide, 435, 0, 600, 480, lit), 0) << "and on the right";
+    EXPECT_GT(Count(wide, 165, 0, 435, 480, lit), 270 * 480 * 9 / 10) << "the 270 x 480 field between them";
+}
+
+TEST_F(HenstormProgramTest, BadInputEndsWithCodeTwoAndOneLine) {
+    const std::vector<std::string> cases[] = {
+        {"--headless", "--scene", "NoSuchScene", "--frames", "1"},
+        {"--headless", "--no-such-flag"},
+        {"--headless", "--seconds", "soon"},
+        {"--headless", "--width", "5", "--height", "480"},
+        {"--headless", "--frames", "1", "--screenshot", "/no/such/folder/shot.png"},
+        {"--headless", "--frames", "1", "--summary", "/no/such/folder/summary.json"},
+    };
+    for (const auto& args : cases) {
+        std::string errors;
+        EXPECT_EQ(Run(args, &errors), 2) << args[1];
+        EXPECT_EQ(CountLines(errors), 1) << errors;
+        EXPECT_EQ(errors.rfind("henstorm: ", 0), 0u) << errors;
+    }
+}
+
+TEST_F(HenstormProgramTest, TheWindowOpensUnderXvfbAndEndsWithItsTimeLimit) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 720x1280x24"};
+    for (const std::string& arg :
+         Command({"--scene", "Testbed", "--seconds", "1", "--summary", Path("w.json")}))
+        command.push_back(arg);
+    ChildProcess window(command, {"SDL_AUDIODRIVER=dummy"});
+    ASSERT_EQ(window.Wait(120), 0) << window.errors();
+    EXPECT_EQ(window.errors().find("running headless"), std::string::npos) << window.errors();
+    const nlohmann::json summary = ReadJson(Path("w.json"));
+    EXPECT_GT(summary.value("frames", 0), 5) << "frames paced in real time";
+    EXPECT_GE(summary.value("simSeconds", 0.0), 0.98);
+}
+
+TEST_F(HenstormProgramTest, TheWindowEndsNormallyOnSigterm) {
+    if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    // An X server on a free display: it writes the display number it picked.
+    ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0", "720x1280x24", "-nolisten", "tcp"});
+    std::string display;
+    for (int i = 0; i < 1000 && display.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream number(server.outputPath());
+        std::getline(number, display);
+    }
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+
+    ChildProcess game(Command({"--scene", "Testbed", "--summary", Path("t.json")}),
+                      {"DISPLAY=:" + display, "SDL_AUDIODRIVER=dummy", "XAUTHORITY="});
+    for (int i = 0; i < 300 && !fs::exists(Path("data/settings.db")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(60), 0) << game.errors();
+    EXPECT_EQ(game.errors().find("running headless"), std::string::npos) << game.errors();
+    EXPECT_GT(ReadJson(Path("t.json")).value("frames", 0), 5) << "it ran and wrote its summary";
+    server.Signal(SIGTERM);
+    server.Wait(10);
+}
+
+}  // namespace
+}  // namespace henstorm::test
