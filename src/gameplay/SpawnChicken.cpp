@@ -73,14 +73,16 @@ GameObject* SpawnChicken::Release() {
         if (huntAlone) mover->huntAlone = true;
         const std::size_t index = static_cast<std::size_t>(i);
         if (index < waves.numberWave.size())
-            if (const std::vector<ObjectRef>* path = PathFor(waves.numberWave[index])) mover->waypoints = *path;
+            if (const std::vector<ObjectRef>* path = PathFor(waves.numberWave[index]))
+                mover->waypoints = *path;
     }
     if (GameObject* house = ChickenHouse.Get()) enemy->transform().SetParent(&house->transform());
     return enemy;
 }
 
 void SpawnChicken::FinishWave(GameObject* lastEnemy) {
-    if (MoveEnemy* mover = lastEnemy ? lastEnemy->GetComponent<MoveEnemy>() : nullptr) mover->lastSpawnChicken = true;
+    if (MoveEnemy* mover = lastEnemy ? lastEnemy->GetComponent<MoveEnemy>() : nullptr)
+        mover->lastSpawnChicken = true;
     if (GameObject* driverObject = GameObject::Find("LevelManager"))
         if (auto* driver = driverObject->GetComponent<LevelManager>()) driver->spawnedAll = true;
     if (auto* flock = gameObject().GetComponentInParent<ChickenControl>()) flock->MakeArrayWithChicken();

@@ -36,9 +36,13 @@ void Settings::ButtonBackgroundMusicClicked() {
     ChangeButtonBackgroundMusic();
 }
 
-void Settings::ChangeButtonMusic() { ShowFace(buttonMusicGame, kMusicKey); }
+void Settings::ChangeButtonMusic() {
+    ShowFace(buttonMusicGame, kMusicKey);
+}
 
-void Settings::ChangeButtonBackgroundMusic() { ShowFace(buttonMusicBackground, kSoundKey); }
+void Settings::ChangeButtonBackgroundMusic() {
+    ShowFace(buttonMusicBackground, kSoundKey);
+}
 
 void Settings::Disable() {
     FXSound::PlayClick();

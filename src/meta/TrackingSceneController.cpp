@@ -5,7 +5,9 @@
 
 namespace henstorm {
 
-GameState TrackingSceneController::CurrentState() { return THIS ? THIS->gameState : GameState::HomeScene; }
+GameState TrackingSceneController::CurrentState() {
+    return THIS ? THIS->gameState : GameState::HomeScene;
+}
 
 void TrackingSceneController::Awake() {
     if (!THIS) {

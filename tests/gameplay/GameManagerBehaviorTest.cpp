@@ -1,5 +1,3 @@
-#include "gameplay/GameManagerBehavior.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "RunFixture.h"
+#include "gameplay/GameManagerBehavior.h"
 #include "meta/Music.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -54,7 +53,8 @@ TEST_P(WaveBannerTest, ShowsTheBannerOfTheWaveOrWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Waves, WaveBannerTest,
-    ::testing::Values(BannerCase{"SingleWaveLevelStartsOnTheFinalBanner", 1, 0, false, false, true, false, ""},
+    ::testing::Values(BannerCase{"SingleWaveLevelStartsOnTheFinalBanner", 1, 0, false, false, true, false,
+                                 ""},
                       BannerCase{"FirstOfThree", 3, 0, true, true, false, false, "WAVE 1"},
                       BannerCase{"SecondOfThree", 3, 1, true, true, false, false, "WAVE 2"},
                       BannerCase{"LastIndexShowsTheFinalBanner", 3, 2, false, false, true, false, ""},
@@ -189,10 +189,10 @@ TEST_F(GameManagerBehaviorTest, TheFirstFrameResetsTheRunOnlyInAdventureAndEndle
         const char* label;
         bool resets;
     };
-    for (const Case& c : {Case{GameState::AdventureScene, "LEVEL 7", true},
-                          Case{GameState::EndlessScene, "ENDLESS MODE", true},
-                          Case{GameState::BeforeStart, "untouched", false},
-                          Case{GameState::HomeScene, "untouched", false}}) {
+    for (const Case& c :
+         {Case{GameState::AdventureScene, "LEVEL 7", true},
+          Case{GameState::EndlessScene, "ENDLESS MODE", true},
+          Case{GameState::BeforeStart, "untouched", false}, Case{GameState::HomeScene, "untouched", false}}) {
         SCOPED_TRACE(c.label);
         GameManagerBehavior& manager = Manager(7, c.state);
         manager.Level_Infor->text = "untouched";

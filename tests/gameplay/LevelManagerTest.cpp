@@ -1,10 +1,9 @@
-#include "gameplay/LevelManager.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "RunFixture.h"
+#include "gameplay/LevelManager.h"
 
 namespace henstorm::test {
 namespace {
@@ -88,10 +87,9 @@ TEST_F(LevelManagerTest, AWaveStaysOpenUntilReleasedAndEmptyWithTheShipAlive) {
         const char* enemyTag;  // nullptr: none
         bool shipAlive;
     };
-    for (const Blocker& b : {Blocker{"not fully released", false, nullptr, true},
-                             Blocker{"an enemy left", true, "enemy", true},
-                             Blocker{"a boss left", true, "boss", true},
-                             Blocker{"the ship destroyed", true, nullptr, false}}) {
+    for (const Blocker& b :
+         {Blocker{"not fully released", false, nullptr, true}, Blocker{"an enemy left", true, "enemy", true},
+          Blocker{"a boss left", true, "boss", true}, Blocker{"the ship destroyed", true, nullptr, false}}) {
         SCOPED_TRACE(b.what);
         driver->spawnedAll = b.spawnedAll;
         GameObject* enemy = b.enemyTag ? &Enemy(b.enemyTag) : nullptr;

@@ -1,10 +1,9 @@
-#include "gameplay/PlayScenes.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "RunFixture.h"
+#include "gameplay/PlayScenes.h"
 #include "gameplay/Player.h"
 #include "meta/FXSound.h"
 #include "meta/Music.h"

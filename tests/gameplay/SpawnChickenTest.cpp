@@ -1,5 +1,3 @@
-#include "gameplay/SpawnChicken.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,6 +7,7 @@
 #include "gameplay/ChickenControl.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/MoveEnemy.h"
+#include "gameplay/SpawnChicken.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/Prefab.h"
@@ -49,15 +48,16 @@ protected:
         spawner->timeSpawn = 1.0f;
         spawner->speedChicken = 2.5f;
         spawner->HeathChicken = 8;
-        for (std::vector<ObjectRef>* path : {&spawner->waypoints, &spawner->waypoints2, &spawner->waypoints3,
-                                             &spawner->waypoints4, &spawner->waypoints5, &spawner->waypoints6,
-                                             &spawner->waypoints7})
+        for (std::vector<ObjectRef>* path :
+             {&spawner->waypoints, &spawner->waypoints2, &spawner->waypoints3, &spawner->waypoints4,
+              &spawner->waypoints5, &spawner->waypoints6, &spawner->waypoints7})
             path->push_back(&world->CreateObject("marker"));
         ownPath = &world->CreateObject("own path");
     }
 
     // A template whose enemy comes with `heath` hit points and the given flags, on its own path.
-    const Prefab* Template(const std::string& name, int heath = 0, bool loop = false, bool huntAlone = false) {
+    const Prefab* Template(const std::string& name, int heath = 0, bool loop = false,
+                           bool huntAlone = false) {
         templates.emplace_back(name, [=, this](World&, GameObject& root, std::string&) {
             auto& mover = root.AddComponent<MoveEnemy>();
             mover.SetEnabled(false);
@@ -124,8 +124,7 @@ TEST_F(SpawnChickenTest, GivesEachEnemyItsPathSpeedHitPointsAndParent) {
         int heath;
     };
     const std::vector<ObjectRef> own{ownPath};
-    const Expected expected[] = {
-        {spawner->waypoints3, 8}, {spawner->waypoints7, 5}, {own, 8}, {own, 8}};
+    const Expected expected[] = {{spawner->waypoints3, 8}, {spawner->waypoints7, 5}, {own, 8}, {own, 8}};
     for (std::size_t k = 0; k < released.size(); ++k) {
         SCOPED_TRACE(released[k].name);
         MoveEnemy& mover = Mover(released[k]);

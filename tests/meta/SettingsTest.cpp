@@ -1,5 +1,3 @@
-#include "meta/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,11 +5,13 @@
 
 #include "meta/FXSound.h"
 #include "meta/Music.h"
+#include "meta/Settings.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/engine/GameObject.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/store/SettingsStore.h"
 #include "support/TestWorld.h"
 
@@ -104,21 +104,20 @@ TEST_F(SettingsTest, OpeningThePanelSwitchesBothOnButLeavesAMutedSourceMuted) {
 TEST_F(SettingsTest, EachSwitchFlipsItsStoredValueTheVolumeAndTheFace) {
     struct Case {
         const char* key;
-        void (Settings::*press)();
+        const char* press;  // as a scene's button calls it
         AudioSource* source;
-        ComponentRef<Image> Settings::*face;
+        const ComponentRef<Image>* face;
     };
     panelObject->SetActive(true);
-    for (const Case& c : {Case{"Music", &Settings::ButtonMusicClicked, music->musicAudioSource.Get(),
-                               &Settings::buttonMusicGame},
-                          Case{"Sound", &Settings::ButtonBackgroundMusicClicked, fx->fxSound.Get(),
-                               &Settings::buttonMusicBackground}}) {
+    for (const Case& c :
+         {Case{"Music", "ButtonMusicClicked", music->musicAudioSource.Get(), &panel->buttonMusicGame},
+          Case{"Sound", "ButtonBackgroundMusicClicked", fx->fxSound.Get(), &panel->buttonMusicBackground}}) {
         SCOPED_TRACE(c.key);
         for (int expected : {0, 1, 0}) {
-            (panel->*c.press)();
+            ASSERT_TRUE(ComponentRegistry::CallMethod(*panel, c.press));
             EXPECT_EQ(store.GetInt(c.key), expected);
             EXPECT_FLOAT_EQ(c.source->volume(), static_cast<float>(expected));
-            EXPECT_EQ((panel->*c.face)->sprite, expected ? &on : &off);
+            EXPECT_EQ((*c.face)->sprite, expected ? &on : &off);
         }
     }
     EXPECT_TRUE(music->musicAudioSource->isPlaying()) << "muting does not stop the music";

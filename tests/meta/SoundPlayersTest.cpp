@@ -14,6 +14,7 @@
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneSource.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/store/SettingsStore.h"
 #include "support/TestWorld.h"
 
@@ -164,15 +165,15 @@ protected:
 
 TEST_F(FXSoundTest, GunSoundsLoopOnTheGunSource) {
     struct Case {
-        void (FXSound::*method)();
-        const AudioClip* FXSound::*clip;
+        const char* method;  // as a scene or another component calls it
+        const AudioClip* clip;
     };
-    for (const Case& c : {Case{&FXSound::Sound_GunStype1, &FXSound::PlayerGun1},
-                          Case{&FXSound::Sound_GunStype2, &FXSound::PlayerGun2},
-                          Case{&FXSound::Sound_GunStype3, &FXSound::PlayerGun3}}) {
-        (player->*c.method)();
-        SCOPED_TRACE(player->*c.clip ? (player->*c.clip)->name : "");
-        EXPECT_EQ(player->SoundGun->clip, player->*c.clip);
+    for (const Case& c :
+         {Case{"Sound_GunStype1", player->PlayerGun1}, Case{"Sound_GunStype2", player->PlayerGun2},
+          Case{"Sound_GunStype3", player->PlayerGun3}}) {
+        SCOPED_TRACE(c.method);
+        ASSERT_TRUE(ComponentRegistry::CallMethod(*player, c.method));
+        EXPECT_EQ(player->SoundGun->clip, c.clip);
         EXPECT_TRUE(player->SoundGun->isPlaying());
         EXPECT_TRUE(player->SoundGun->loop());
         world.StepSeconds(2);
