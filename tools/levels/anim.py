@@ -85,12 +85,6 @@ def sway(amplitude, half_period, hold=0.12):
     }
 
 
-def scroll_down(distance, seconds, z):
-    """Moves its object from y = 0 to y = -distance and starts over (a seamless tile scroll)."""
-    return {"states": [state("Scroll", seconds, True,
-                             [track("Position", [key(0, [0, 0, z]), key(seconds, [0, -distance, z])])])]}
-
-
 def aura():
     """The power-up aura: pulses while running, blinks its two children while the bool "play" is set."""
     pulse = [track("Scale", [key(0, [1, 1, 1]), key(0.3, [1.08, 1.08, 1]), key(0.6, [1, 1, 1])])]

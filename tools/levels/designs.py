@@ -93,9 +93,9 @@ LEVELS = {
                  row(2, "left", [GOLD] * 7, begin=AFTER_TWO_ROWS)),
         ],
     },
-    # Lone divers and homing orbs: keep moving.
+    # Lone divers and homing orbs, tougher flocks: keep moving.
     3: {
-        "fire": {"interval": 0.7, "chance": 30, "minSpeed": 2.4, "maxSpeed": 3.2, "bullets": EGGS_AND_ORB},
+        "fire": {"interval": 0.65, "chance": 32, "minSpeed": 2.6, "maxSpeed": 3.6, "bullets": EGGS_AND_ORB},
         "items": {"item": 14, "power": 3, "maxPower": 3},
         "waves": [
             wave(QUIET, row(1, "top", [RED] * 7), divers([GOLD] * 3, [-1.7, 1.7, 0.2], begin=2.5)),
@@ -103,6 +103,8 @@ LEVELS = {
             wave(QUIET, rocks([(-1.6, -1.0), (1.4, 0.6), (0.0, 0.4), (-2.1, -1.6), (2.2, 1.4)], gap=1.5),
                  divers([GOLD] * 3, [-1.2, 1.2, 2.0], begin=1.5, gap=2.0)),
             wave(FIRING, loop([RED] * 8, [WIDE_RING]), divers([GOLD] * 2, [-1.8, 1.8], begin=4.0, gap=2.5)),
+            wave(DIVING, row(0, "cross", [BLUE] * 7), row(1, "top", [GOLD] * 7, begin=AFTER_ONE_ROW)),
+            wave(FIRING, loop([BLUE, GOLD] * 5, [LEFT_RING, RIGHT_RING], gap=0.5)),
             wave(STORM, row(0, "top", [BLUE] * 7), row(1, "left", [GOLD] * 7, begin=AFTER_ONE_ROW),
                  row(2, "right", [RED] * 7, begin=AFTER_TWO_ROWS)),
         ],

@@ -31,12 +31,13 @@ def add_view(f):
           components=[{"type": "Camera", "orthographicSize": 5}])
     f.add("nebula", name="Background", position=(0, 0, 20),
           components=[{"type": "SpriteRenderer", "sprite": sprite("bg_nebula"), "sortingOrder": -100}])
-    # Star tiles (4 x 4 units) scrolling down one tile in 8 s; the grid covers the view at any offset.
-    f.add("stars", name="StarField", components=[{"type": "Animator", "controller": anim.scroll_down(4, 8.0, 15)}])
-    for column, x in enumerate((-2, 2)):
-        for row, y in enumerate((-6, -2, 2, 6, 10)):
-            f.add("stars.%d.%d" % (column, row), name="Tile", parent="stars", position=(x, y, 0),
-                  components=[{"type": "SpriteRenderer", "sprite": sprite("bg_stars"), "sortingOrder": -90}])
+    # Two star layers drifting down at different speeds, the nearer one larger and faster.
+    f.add("stars", name="StarField", position=(0, 0, 15), components=[
+        {"type": "ScrollingBackground", "sprite": sprite("bg_stars"), "speed": [0, -0.35], "sortingOrder": -90,
+         "color": [1, 1, 1, 0.7]}])
+    f.add("stars.near", name="NearStars", position=(0, 0, 14), scale=1.6, components=[
+        {"type": "ScrollingBackground", "sprite": sprite("bg_stars"), "speed": [0, -0.9], "sortingOrder": -89,
+         "color": [1, 1, 1, 0.6]}])
 
 
 def add_long_lived(f):
