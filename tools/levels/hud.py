@@ -54,10 +54,12 @@ def panel(f, object_id, name, title, caption, colour, title_color=WHITE, on_clic
     f.add(object_id + ".title", name="Title", parent=object_id + ".box",
           components=[rect((0.5, 1), (0, -70), (800, 200), (0.5, 1)), label(title, 96, color=title_color)])
     button(f, object_id + ".button", object_id + ".box", caption, (0, -150), colour, on_click)
+    return object_id + ".box"
 
 
-def add_hud(f, level_text_hint):
-    """Adds the canvas and its widgets; returns the ids the game manager and the ship need."""
+def add_hud(f, level_text_hint, endless=False):
+    """Adds the canvas and its widgets; returns the ids the game manager and the ship need. The endless
+    scene's failure panel also shows the tenth of the run's coins that a failure there pays."""
     f.add("hud", name="Canvas", components=[
         {"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5, "sortingOrder": 10},
         stretch()])
@@ -70,9 +72,9 @@ def add_hud(f, level_text_hint):
     f.add("hud.coins.text", name="Count", parent="hud.coins",
           components=[rect((0, 0.5), (100, 0), (300, 90), (0, 0.5)), label("0", 60, "MiddleLeft", GOLD)])
     f.add("hud.wave", name="WaveLabel", parent="hud", active=False,
-          components=[rect((0.5, 0.5), (-40, 260), (600, 160)), label("WAVE 1", 110, "MiddleRight")])
+          components=[rect((0.5, 0.5), (-60, 260), (560, 160)), label("WAVE 1", 110, "MiddleRight")])
     f.add("hud.wavemax", name="WaveMax", parent="hud", active=False,
-          components=[rect((0.5, 0.5), (180, 260), (200, 160)), label("/1", 80, "MiddleLeft")])
+          components=[rect((0.5, 0.5), (335, 245), (230, 160)), label("/1", 80, "MiddleLeft")])
     f.add("hud.final", name="FinalWave", parent="hud", active=False,
           components=[rect((0.5, 0.5), (0, 260), (1000, 160)), label("FINAL WAVE!", 110, color=GOLD)])
     f.add("hud.goodluck", name="GoodLuck", parent="hud", active=False,
@@ -92,7 +94,11 @@ def add_hud(f, level_text_hint):
           components=[rect((0.5, 0), (0, 300), (900, 120)), label("TOUCH THE SHIP TO FLY", 64, color=GOLD)])
     panel(f, "hud.pausepanel", "PausePanel", "PAUSED", "RESUME", "blue")
     panel(f, "hud.victory", "VictoryPanel", "VICTORY!", "CONTINUE", "green", GOLD)
-    panel(f, "hud.failure", "FailurePanel", "SHIP LOST", "TRY AGAIN", "orange")
+    failure_box = panel(f, "hud.failure", "FailurePanel", "SHIP LOST", "TRY AGAIN", "orange")
+    if endless:
+        f.add("hud.failure.share", name="CoinShare", parent=failure_box, components=[
+            rect((0.5, 0.5), (0, 40), (800, 100)), label("0", 72, color=GOLD),
+            {"type": "EndlessCoinEarn", "CoinsEarnText": ref("hud.failure.share", "Text")}])
     f.add("coincounter", name="CoinCounter", tag="Finish", position=COIN_COUNTER_WORLD + (0,))
     return {
         "score": ref("hud.score", "Text"), "coins": ref("hud.coins.text", "Text"),

@@ -26,11 +26,11 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "a
 ENDLESS_SCENES_VALUE = 4
 
 
-def play_scene(scenes_value, design, level_text):
+def play_scene(scenes_value, design, level_text, endless=False):
     f = SceneFile()
     playfield.add_view(f)
     playfield.add_long_lived(f)
-    ids = hud.add_hud(f, level_text)
+    ids = hud.add_hud(f, level_text, endless)
     playfield.add_game_manager(f, scenes_value, ids, "ship")
     ship.add_ship(f, ids["hint"])
     playfield.add_formation(f, design["fire"], design["items"])
@@ -70,7 +70,7 @@ def main():
     for name, f in templates.items():
         write(os.path.join(ASSETS, "prefabs", name + ".json"), f.text())
     scenes = {"Level%d" % n: play_scene(n, d, "LEVEL %d" % n) for n, d in designs.LEVELS.items()}
-    scenes["Endless"] = play_scene(ENDLESS_SCENES_VALUE, designs.ENDLESS, "ENDLESS MODE")
+    scenes["Endless"] = play_scene(ENDLESS_SCENES_VALUE, designs.ENDLESS, "ENDLESS MODE", endless=True)
     for name, f in scenes.items():
         write(os.path.join(ASSETS, "scenes", name + ".json"), f.text())
     update_build_list(list(scenes))
