@@ -18,6 +18,7 @@ double GameMedia::PaintArt(float pixelScale) {
     ArtBookOptions options;
     options.pixelScale = pixelScale;
     art_.Load(options);
+    texturePixels_.Prepare(art_);
     return MillisecondsSince(start);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/VoiceMixer.h"
 #include "platform/audio/synth/SoundBook.h"
+#include "platform/render/TexturePixels.h"
 #include "platform/render/paint/ArtBook.h"
 
 namespace henstorm {
@@ -12,18 +13,21 @@ namespace henstorm {
 /// Owns both books; main thread.
 class GameMedia {
 public:
-    /// Paints every sprite at `pixelScale` times the recipes' sizes; returns the milliseconds taken.
+    /// Paints every sprite at `pixelScale` times the recipes' sizes and prepares its texture pixels;
+    /// returns the milliseconds taken. May run on a worker while the main thread does other work.
     double PaintArt(float pixelScale);
     /// Reads the sound recipes (setting every clip's length) and leaves the samples rendering on
     /// worker threads; returns the milliseconds the reading took.
     double LoadSounds();
 
     const ArtBook& art() const { return art_; }
+    const TexturePixels& texturePixels() const { return texturePixels_; }
     /// Samples for the sound device: a clip's once it has rendered, else nullptr.
     PcmSource samples() const;
 
 private:
     ArtBook art_;
+    TexturePixels texturePixels_;
     SoundBook sounds_;
     bool soundsLoaded_ = false;
 };

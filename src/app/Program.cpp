@@ -81,11 +81,7 @@ int Program::Run() {
     }
     startupLog.Release(true);
     const auto wallStart = std::chrono::steady_clock::now();
-    bool ran = true;
-    if (window_)
-        RunWindow();
-    else
-        ran = RunHeadless(error);
+    const bool ran = window_ ? RunWindow(error) : RunHeadless(error);
     summary_.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     world_->NotifyQuit();
@@ -136,7 +132,7 @@ bool Program::Start(std::string& error) {
     }
     RenderSurface* surface = window_ ? static_cast<RenderSurface*>(window_.get()) : offscreen_.get();
     if (surface) {
-        renderer_ = std::make_unique<FrameRenderer>(*surface, media_.art());
+        renderer_ = std::make_unique<FrameRenderer>(*surface, media_.art(), &media_.texturePixels());
         renderer_->SetDebugOverlay(EnvironmentFlag("HENSTORM_DEBUG_OVERLAY"));
     }
     MakeWorld();
@@ -205,20 +201,25 @@ bool Program::EnterFirstScene(std::string& error) {
     return true;
 }
 
+std::unique_ptr<Screenshot> Program::MakeScreenshot() {
+    if (options_.screenshot.empty() || !renderer_) return nullptr;
+    RenderSurface& surface = window_ ? static_cast<RenderSurface&>(*window_) : *offscreen_;
+    return std::make_unique<Screenshot>(options_.screenshot, options_.screenshotAt, *renderModule_,
+                                        *renderer_, surface);
+}
+
 bool Program::RunHeadless(std::string& error) {
-    std::unique_ptr<Screenshot> screenshot;
-    if (offscreen_)
-        screenshot = std::make_unique<Screenshot>(options_.screenshot, options_.screenshotAt, *renderModule_,
-                                                  *renderer_, *offscreen_);
+    std::unique_ptr<Screenshot> screenshot = MakeScreenshot();
     HeadlessLoop loop(*world_, RunLimit(options_.seconds, options_.frames, true), autopilotDriver_.get(),
                       screenshot.get(), &watch_);
     return loop.Run(error, [this] { NoteFirstFrame(); });
 }
 
-void Program::RunWindow() {
-    WindowLoop loop(*world_, *window_, *renderer_, windowInput_, autopilotDriver_.get(),
+bool Program::RunWindow(std::string& error) {
+    std::unique_ptr<Screenshot> screenshot = MakeScreenshot();
+    WindowLoop loop(*world_, *window_, *renderer_, windowInput_, autopilotDriver_.get(), screenshot.get(),
                     RunLimit(options_.seconds, options_.frames, false));
-    loop.Run([this] {
+    return loop.Run(error, [this] {
         NoteFirstFrame();
         // Sounds load once the first frame is on screen; until their samples exist voices play silently.
         soundMilliseconds_ = media_.LoadSounds();

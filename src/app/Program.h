@@ -19,14 +19,16 @@ class RenderModule;
 class ScriptedInput;
 class SdlInput;
 class SdlWindow;
+class Screenshot;
 class SettingsStore;
 class World;
 
 /// The `henstorm` program: opens the window (or, headless or without a display, runs without one),
 /// paints the art, builds the world, enters the first scene and runs the frame loop until the run
-/// ends, then writes the screenshot and the summary. Exit codes: 0 for a run that ended normally, 2
-/// for bad arguments or data that does not load (one line on stderr). With HENSTORM_TIMING set it
-/// prints one line of start-up timings to stderr; HENSTORM_DEBUG_OVERLAY=1 starts with the overlay on.
+/// ends, then writes the screenshot (headless or from the window) and the summary. Exit codes: 0 for a run
+/// that ended normally, 2 for bad arguments or data that does not load (one line on stderr). With
+/// HENSTORM_TIMING set it prints one line of start-up timings to stderr; HENSTORM_DEBUG_OVERLAY=1 starts with
+/// the overlay on.
 class Program {
 public:
     /// `autopilot` flies `--autoplay` runs (ignored without the flag; none holds still).
@@ -39,8 +41,9 @@ private:
     bool OpenWindow();
     void MakeWorld();
     bool EnterFirstScene(std::string& error);
+    std::unique_ptr<Screenshot> MakeScreenshot();
     bool RunHeadless(std::string& error);
-    void RunWindow();
+    bool RunWindow(std::string& error);
     void NoteFirstFrame();
     void FillSummary();
     void ReportTimings() const;

@@ -2,18 +2,19 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/render/FrameRenderer.h"
-#include "platform/render/OffscreenSurface.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/RenderSurface.h"
 
 namespace henstorm {
 
 void Screenshot::BeforeFrame(const Clock& clock, float frameSeconds, bool lastFrame) {
-    if (taken_) return;
-    const bool due =
-        at_ ? clock.realtimeSinceStartup + frameSeconds * 1.5 >= *at_ : lastFrame;  // within half a frame
+    if (taken_ || pending_) return;
+    // The frame that ends within half a frame of the time asked for.
+    const bool due = at_ ? clock.realtimeSinceStartup + frameSeconds * 1.5 >= *at_ : lastFrame;
     if (!due) return;
     pending_ = true;
-    module_.DrawNextFrame();
+    module_.CaptureNextFrame(picture_);
 }
 
 bool Screenshot::AfterFrame(std::string& error) {
@@ -25,12 +26,17 @@ bool Screenshot::AfterFrame(std::string& error) {
 bool Screenshot::Finish(const World& world, std::string& error) {
     if (taken_) return true;
     renderer_.Draw(world);
+    if (!surface_.ReadPixels(picture_)) picture_ = {};
     return Save(error);
 }
 
 bool Screenshot::Save(std::string& error) {
     taken_ = true;
-    return surface_.SavePng(path_, error);
+    if (picture_.empty()) {
+        error = "cannot read the frame for the screenshot '" + path_ + "'";
+        return false;
+    }
+    return PngFile::Write(path_, picture_, error);
 }
 
 }  // namespace henstorm

@@ -1,6 +1,7 @@
 #include "app/WindowLoop.h"
 
 #include "app/AutopilotDriver.h"
+#include "app/Screenshot.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/render/FrameRenderer.h"
@@ -22,7 +23,7 @@ bool WindowLoop::FollowWindowState() {
     return pause;
 }
 
-void WindowLoop::Run(const std::function<void()>& afterFirstFrame) {
+bool WindowLoop::Run(std::string& error, const std::function<void()>& afterFirstFrame) {
     bool first = true;
     while (!Application::quitRequested() && !limit_.Reached(world_.clock())) {
         const WindowEvents events =
@@ -31,11 +32,15 @@ void WindowLoop::Run(const std::function<void()>& afterFirstFrame) {
         if (events.toggleDebugOverlay) renderer_.SetDebugOverlay(!renderer_.debugOverlay());
         if (FollowWindowState()) continue;
         const float seconds = pacer_.Wait(Application::targetFrameRate());
+        const float frame = seconds > 0 ? seconds : kFirstFrameSeconds;
         if (autopilot_) autopilot_->BeforeFrame(world_);
-        world_.Step(seconds > 0 ? seconds : kFirstFrameSeconds);
+        if (screenshot_) screenshot_->BeforeFrame(world_.clock(), frame, false);
+        world_.Step(frame);
+        if (screenshot_ && !screenshot_->AfterFrame(error)) return false;
         if (first && afterFirstFrame) afterFirstFrame();
         first = false;
     }
+    return !screenshot_ || screenshot_->Finish(world_, error);
 }
 
 }  // namespace henstorm

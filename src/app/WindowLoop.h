@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/RunLimit.h"
 #include "platform/window/FramePacer.h"
@@ -9,6 +10,7 @@ namespace henstorm {
 
 class AutopilotDriver;
 class FrameRenderer;
+class Screenshot;
 class SdlInput;
 class SdlWindow;
 class World;
@@ -16,20 +18,23 @@ class World;
 /// The window's frame loop: handles the window's events, paces frames to the application's target
 /// frame rate with real frame times, pauses the application while the window is minimised or (unless
 /// it runs in the background) unfocused, toggles the debug overlay on F3, and ends on close, on a
-/// quit request or at the run limit. The parts are not owned.
+/// quit request or at the run limit. The screenshot (optional) keeps the frame at `--screenshot-at`, or
+/// the last one. The parts are not owned.
 class WindowLoop {
 public:
     WindowLoop(World& world, SdlWindow& window, FrameRenderer& renderer, SdlInput* input,
-               AutopilotDriver* autopilot, RunLimit limit)
+               AutopilotDriver* autopilot, Screenshot* screenshot, RunLimit limit)
         : world_(world),
           window_(window),
           renderer_(renderer),
           input_(input),
           autopilot_(autopilot),
+          screenshot_(screenshot),
           limit_(limit) {}
 
-    /// Runs to the end; `afterFirstFrame` is called once, when the first frame is on screen.
-    void Run(const std::function<void()>& afterFirstFrame);
+    /// Runs to the end; `afterFirstFrame` is called once, when the first frame is on screen. false with
+    /// `error` when the screenshot cannot be written.
+    bool Run(std::string& error, const std::function<void()>& afterFirstFrame);
 
 private:
     /// Pauses or resumes the application to match the window; true while paused.
@@ -40,6 +45,7 @@ private:
     FrameRenderer& renderer_;
     SdlInput* input_;
     AutopilotDriver* autopilot_;
+    Screenshot* screenshot_;
     RunLimit limit_;
     FramePacer pacer_;
 };

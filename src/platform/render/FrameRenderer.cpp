@@ -8,10 +8,11 @@
 #include "platform/render/RenderSurface.h"
 
 namespace henstorm {
-FrameRenderer::FrameRenderer(RenderSurface& surface, const ArtBook& art, FontFiles fonts)
+FrameRenderer::FrameRenderer(RenderSurface& surface, const ArtBook& art, const TexturePixels* prepared,
+                             FontFiles fonts)
     : surface_(surface),
       device_(surface.renderer()),
-      sprites_(surface.renderer(), art),
+      sprites_(surface.renderer(), art, prepared),
       texts_(surface.renderer(), std::move(fonts)),
       world_(device_, sprites_),
       ui_(device_, sprites_, texts_),

@@ -15,6 +15,7 @@ namespace henstorm {
 
 class ArtBook;
 class RenderSurface;
+class TexturePixels;
 class World;
 
 /// Draws a whole frame of a world into a surface: black bars around the 9:16 field, the world as the
@@ -23,7 +24,9 @@ class World;
 /// textures made for the surface's renderer; the surface and the art book must outlive it. Main thread.
 class FrameRenderer {
 public:
-    FrameRenderer(RenderSurface& surface, const ArtBook& art, FontFiles fonts = {});
+    /// `prepared` (optional) holds the art's texture pixels made ahead of time.
+    FrameRenderer(RenderSurface& surface, const ArtBook& art, const TexturePixels* prepared = nullptr,
+                  FontFiles fonts = {});
 
     /// The art book's paint scale for a field: one painted pixel per output pixel for world sprites
     /// (painted at 128 pixels per unit, the camera showing 10 units), in steps of 1/8.

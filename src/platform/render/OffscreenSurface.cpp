@@ -1,9 +1,10 @@
 #include "platform/render/OffscreenSurface.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+
+#include "platform/render/paint/Image32.h"
 
 namespace henstorm {
 
@@ -26,24 +27,12 @@ void OffscreenSurface::OutputSize(int& width, int& height) const {
     height = surface_ ? surface_->h : 1;
 }
 
-Image32 OffscreenSurface::ReadPixels() const {
-    if (!surface_) return {};
-    Image32 image(surface_->w, surface_->h);
-    SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.Row(0), surface_->w * 4);
-    return image;
-}
-
-bool OffscreenSurface::SavePng(const std::string& path, std::string& error) const {
-    if (!surface_) {
-        error = error_;
-        return false;
-    }
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        error = "cannot write the screenshot '" + path + "': " + IMG_GetError();
-        return false;
-    }
-    return true;
+bool OffscreenSurface::ReadPixels(Image32& out) {
+    if (!surface_) return false;
+    SDL_RenderFlush(renderer_);
+    out = Image32(surface_->w, surface_->h);
+    return SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels,
+                             surface_->pitch, SDL_PIXELFORMAT_RGBA32, out.Row(0), surface_->w * 4) == 0;
 }
 
 }  // namespace henstorm

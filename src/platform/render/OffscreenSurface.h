@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/render/RenderSurface.h"
-#include "platform/render/paint/Image32.h"
 
 struct SDL_Surface;
 
@@ -29,9 +28,7 @@ public:
     void Present() override {}
 
     /// A copy of the picture (opaque, so premultiplied and straight agree).
-    Image32 ReadPixels() const;
-    /// Writes the picture as a PNG; false with `error` when it cannot.
-    bool SavePng(const std::string& path, std::string& error) const;
+    bool ReadPixels(Image32& out) override;
 
 private:
     SDL_Surface* surface_ = nullptr;

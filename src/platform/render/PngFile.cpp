@@ -3,7 +3,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <vector>
+
 namespace henstorm {
+
+bool PngFile::Write(const std::string& path, const Image32& image, std::string& error) {
+    std::vector<std::uint8_t> rgba = image.StraightRgba();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), image.width(), image.height(), 32,
+                                                              image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!written) error = "cannot write the picture '" + path + "': " + IMG_GetError();
+    SDL_FreeSurface(surface);
+    return written;
+}
 
 bool PngFile::Read(const std::string& path, Image32& out, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());

@@ -6,9 +6,11 @@
 
 namespace henstorm {
 
-/// Reads PNG files (screenshots, in tests and tools) with SDL_image.
+/// Reads and writes PNG files (screenshots) with SDL_image.
 class PngFile {
 public:
+    /// Encodes `image` (premultiplied) as `path`; false with `error` when it cannot be written.
+    static bool Write(const std::string& path, const Image32& image, std::string& error);
     /// Decodes `path` into `out` (premultiplied, as every Image32); false with `error` when it cannot.
     static bool Read(const std::string& path, Image32& out, std::string& error);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/RenderSurface.h"
+#include "platform/render/paint/Image32.h"
 
 namespace henstorm {
 
@@ -9,6 +10,8 @@ void RenderModule::Render(World& world) {
     if (!everyFrame_ && !drawNext_) return;
     drawNext_ = false;
     renderer_.Draw(world);
+    if (capture_ && !surface_.ReadPixels(*capture_)) *capture_ = {};
+    capture_ = nullptr;
     surface_.Present();
     ++framesDrawn_;
 }

@@ -5,6 +5,7 @@
 namespace henstorm {
 
 class FrameRenderer;
+class Image32;
 class RenderSurface;
 
 /// The world's render step: draws the frame with a `FrameRenderer` and presents the surface, every
@@ -15,8 +16,12 @@ public:
     RenderModule(FrameRenderer& renderer, RenderSurface& surface, bool everyFrame)
         : renderer_(renderer), surface_(surface), everyFrame_(everyFrame) {}
 
-    /// Draws the next frame even when not drawing every frame.
-    void DrawNextFrame() { drawNext_ = true; }
+    /// Draws the next frame (even when not drawing every frame) and copies it into `picture`, which
+    /// must live until then.
+    void CaptureNextFrame(Image32& picture) {
+        drawNext_ = true;
+        capture_ = &picture;
+    }
     /// Frames drawn so far.
     long long framesDrawn() const { return framesDrawn_; }
 
@@ -28,6 +33,7 @@ private:
     RenderSurface& surface_;
     bool everyFrame_;
     bool drawNext_ = false;
+    Image32* capture_ = nullptr;
     long long framesDrawn_ = 0;
 };
 

@@ -12,10 +12,11 @@ struct SDL_Texture;
 namespace henstorm {
 
 class ArtBook;
+class TexturePixels;
 
-/// The SDL texture of every painted sprite, made on first use from the art book and kept (straight
-/// alpha, colours bled into transparent pixels so smooth scaling leaves no dark fringes). A sprite
-/// without art draws nothing and is logged once. Owns its textures; main thread.
+/// The SDL texture of every painted sprite, made on first use from the art book (from pixels prepared
+/// beforehand when there are any, see `TexturePixels`) and kept. A sprite without art draws nothing
+/// and is logged once. Owns its textures; main thread.
 class SpriteTextures {
 public:
     /// A sprite's texture with its art (size, pivot, border, pixels per unit).
@@ -31,8 +32,8 @@ public:
         }
     };
 
-    /// Textures for `renderer` from `art`; both must outlive this cache.
-    SpriteTextures(SDL_Renderer* renderer, const ArtBook& art);
+    /// Textures for `renderer` from `art` (and `prepared`, optional); all must outlive this cache.
+    SpriteTextures(SDL_Renderer* renderer, const ArtBook& art, const TexturePixels* prepared = nullptr);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -45,6 +46,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     const ArtBook& art_;
+    const TexturePixels* prepared_;
     std::unordered_map<const Sprite*, Entry> entries_;
     SDL_Texture* dot_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/Letterbox.h"
+#include "platform/render/paint/Image32.h"
 #include "platform/window/SdlInput.h"
 
 namespace henstorm {
@@ -70,6 +71,13 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
 void SdlWindow::OutputSize(int& width, int& height) const {
     width = height = 1;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+bool SdlWindow::ReadPixels(Image32& out) {
+    int width = 1, height = 1;
+    OutputSize(width, height);
+    out = Image32(width, height);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Row(0), width * 4) == 0;
 }
 
 void SdlWindow::Present() {

@@ -53,6 +53,7 @@ public:
 
     SDL_Renderer* renderer() override { return renderer_; }
     void OutputSize(int& width, int& height) const override;
+    bool ReadPixels(Image32& out) override;
     void Present() override;
 
 private:

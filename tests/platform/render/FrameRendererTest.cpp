@@ -85,6 +85,11 @@ protected:
         renderer.sortingOrder = order;
         return renderer;
     }
+    Image32 Picture() {
+        Image32 picture;
+        EXPECT_TRUE(surface.ReadPixels(picture));
+        return picture;
+    }
     GameObject& AddCanvas() {
         GameObject& root = world->CreateObject("canvas");
         root.AddComponent<Canvas>();
@@ -93,7 +98,7 @@ protected:
     }
     Rgb At(int x, int y) {
         renderer.Draw(world.world());
-        const std::uint32_t p = surface.ReadPixels().At(x, y);
+        const std::uint32_t p = Picture().At(x, y);
         return {Image32::Red(p), Image32::Green(p), Image32::Blue(p)};
     }
 
@@ -175,7 +180,7 @@ TEST_F(FrameRendererTest, UnchangedTextsAreNotRenderedAgain) {
     const std::uint64_t rendered = renderer.texts().renderCount();
     ASSERT_EQ(rendered, 1u) << "the font is missing?";
     int lit = 0;
-    const Image32 picture = surface.ReadPixels();
+    const Image32 picture = Picture();
     for (std::uint32_t p : picture.pixels()) lit += Image32::Red(p) > 200 && Image32::Blue(p) > 200;
     EXPECT_GT(lit, 100) << "glyphs show";
     text.color = {1, 0, 0, 1};
