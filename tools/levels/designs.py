@@ -19,6 +19,9 @@ QUIET = {"checkHunt": False, "willSpawnBullet": False}
 FIRING = {"checkHunt": False, "willSpawnBullet": True}
 DIVING = {"checkHunt": True, "willSpawnBullet": False, "timeHunt": 2.2, "timeBeginHunt": 3.0}
 STORM = {"checkHunt": True, "willSpawnBullet": True, "timeHunt": 2.2, "timeBeginHunt": 3.0}
+# Level 3's flocks dive sooner and faster.
+DIVING_FAST = dict(DIVING, timeHunt=1.8, timeBeginHunt=2.0)
+STORM_FAST = dict(STORM, timeHunt=1.8, timeBeginHunt=2.0)
 
 EGGS = ["EnemyEgg", "EnemyEgg", "EnemyEggBig"]
 EGGS_AND_ORB = ["EnemyEgg", "EnemyEggBig", "EnemyOrb"]
@@ -79,7 +82,7 @@ LEVELS = {
     },
     # Circling flocks and rocks: aim ahead of moving targets and keep a lane free.
     2: {
-        "fire": {"interval": 0.65, "chance": 35, "minSpeed": 2.4, "maxSpeed": 3.2, "bullets": EGGS},
+        "fire": {"interval": 0.6, "chance": 40, "minSpeed": 2.6, "maxSpeed": 3.6, "bullets": EGGS},
         "items": {"item": 12, "power": 2, "maxPower": 2},
         "waves": [
             wave(FIRING, loop([RED] * 8, [WIDE_RING])),
@@ -95,17 +98,17 @@ LEVELS = {
     },
     # Lone divers and homing orbs, tougher flocks: keep moving.
     3: {
-        "fire": {"interval": 0.65, "chance": 32, "minSpeed": 2.6, "maxSpeed": 3.6, "bullets": EGGS_AND_ORB},
+        "fire": {"interval": 0.55, "chance": 45, "minSpeed": 2.8, "maxSpeed": 4.0, "bullets": EGGS_AND_ORB},
         "items": {"item": 14, "power": 3, "maxPower": 3},
         "waves": [
-            wave(QUIET, row(1, "top", [RED] * 7), divers([GOLD] * 3, [-1.7, 1.7, 0.2], begin=2.5)),
+            wave(QUIET, row(1, "top", [RED] * 7), divers([GOLD] * 3, [-1.7, 1.7, 0.2], begin=2.5, speed=3.0)),
             wave(FIRING, row(0, "left", [BLUE] * 7), row(1, "right", [RED] * 7, begin=AFTER_ONE_ROW)),
             wave(QUIET, rocks([(-1.6, -1.0), (1.4, 0.6), (0.0, 0.4), (-2.1, -1.6), (2.2, 1.4)], gap=1.5),
-                 divers([GOLD] * 3, [-1.2, 1.2, 2.0], begin=1.5, gap=2.0)),
+                 divers([GOLD] * 3, [-1.2, 1.2, 2.0], begin=1.5, gap=2.0, speed=3.0)),
             wave(FIRING, loop([RED] * 8, [WIDE_RING]), divers([GOLD] * 2, [-1.8, 1.8], begin=4.0, gap=2.5)),
-            wave(DIVING, row(0, "cross", [BLUE] * 7), row(1, "top", [GOLD] * 7, begin=AFTER_ONE_ROW)),
+            wave(DIVING_FAST, row(0, "cross", [BLUE] * 7), row(1, "top", [GOLD] * 7, begin=AFTER_ONE_ROW)),
             wave(FIRING, loop([BLUE, GOLD] * 5, [LEFT_RING, RIGHT_RING], gap=0.5)),
-            wave(STORM, row(0, "top", [BLUE] * 7), row(1, "left", [GOLD] * 7, begin=AFTER_ONE_ROW),
+            wave(STORM_FAST, row(0, "top", [BLUE] * 7), row(1, "left", [GOLD] * 7, begin=AFTER_ONE_ROW),
                  row(2, "right", [RED] * 7, begin=AFTER_TWO_ROWS)),
         ],
     },
