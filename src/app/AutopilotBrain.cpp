@@ -21,6 +21,8 @@ constexpr float kPickupWidth = 0.4f;
 constexpr float kNearbyPickup = 0.6f;
 // A pickup seen at rest is about to fall; planning with at least this speed keeps it in view.
 constexpr float kSlowestFall = 1.0f;
+// The horizon is followed in this many straight pieces (for threats that speed up as they fall).
+constexpr int kPieces = 4;
 // Targets this far above a place are in front of its guns.
 constexpr float kAbove = 0.3f;
 
@@ -37,7 +39,9 @@ void AutopilotView::Clear() {
     pickups.clear();
 }
 
-AutopilotBrain::AutopilotBrain(PilotTuning tuning) : tuning_(tuning) {}
+AutopilotBrain::AutopilotBrain(PilotTuning tuning) : tuning_(tuning) {
+    for (int i = 0; i <= kPieces; ++i) times_.push_back(tuning_.horizon * static_cast<float>(i) / kPieces);
+}
 
 Vector2 AutopilotBrain::Decide(const AutopilotView& view) {
     SelectNearThreats(view);
@@ -67,7 +71,8 @@ void AutopilotBrain::SelectNearThreats(const AutopilotView& view) {
     nearThreats_.clear();
     const float shipReach = tuning_.maxSpeed * tuning_.horizon + tuning_.shipRadius + tuning_.margin;
     for (const SeenObject& threat : view.threats) {
-        const float reach = shipReach + threat.radius + threat.velocity.Length() * tuning_.horizon;
+        const float reach = shipReach + threat.radius + threat.velocity.Length() * tuning_.horizon +
+                            0.5f * threat.acceleration.Length() * tuning_.horizon * tuning_.horizon;
         if ((threat.position - view.ship).SqrLength() < reach * reach) nearThreats_.push_back(&threat);
     }
 }
@@ -85,30 +90,37 @@ void AutopilotBrain::AddCandidates(const AutopilotView& view) {
 }
 
 float AutopilotBrain::Danger(Vector2 from, Vector2 place) const {
-    // The ship flies straight to the place at full speed and waits there; each threat flies straight
-    // on. Both legs are straight lines in time, so the closest approach on each is found exactly.
+    // The ship flies straight to the place at full speed and waits there; each threat follows its
+    // velocity and steady acceleration. Cut into pieces short enough that both move in straight
+    // lines, each piece's closest approach is found exactly.
     const Vector2 way = place - from;
     const float length = way.Length();
     const float arrival = std::min(length / tuning_.maxSpeed, tuning_.horizon);
     const Vector2 shipVelocity = length > 1e-6f ? way * (tuning_.maxSpeed / length) : Vector2{};
+    auto shipAt = [&](float t) { return from + shipVelocity * std::min(t, arrival); };
     float danger = 0;
     for (const SeenObject* threat : nearThreats_) {
+        auto threatAt = [&](float t) {
+            return threat->position + threat->velocity * t + threat->acceleration * (0.5f * t * t);
+        };
         const float reach = tuning_.shipRadius + threat->radius;
-        const Vector2 start = threat->position - from;
-        const ClosestApproach travel = Closest(start, threat->velocity - shipVelocity, 0, arrival);
-        const Vector2 atPlace = threat->position + threat->velocity * arrival - (from + shipVelocity * arrival);
-        const ClosestApproach wait = Closest(atPlace, threat->velocity, 0, tuning_.horizon - arrival);
-        danger += std::max(Penalty(travel.distance - reach, travel.time),
-                           Penalty(wait.distance - reach, arrival + wait.time));
+        float worst = 0;
+        for (std::size_t i = 0; i + 1 < times_.size(); ++i) {
+            const float t0 = times_[i], t1 = times_[i + 1];
+            const bool split = arrival > t0 && arrival < t1;  // the ship stops inside this piece
+            for (int part = 0; part < (split ? 2 : 1); ++part) {
+                const float a = split && part == 1 ? arrival : t0;
+                const float b = split && part == 0 ? arrival : t1;
+                const Vector2 start = threatAt(a) - shipAt(a);
+                const Vector2 drift = (threatAt(b) - shipAt(b) - start) / (b - a);
+                const float speed2 = drift.SqrLength();
+                const float t = speed2 > 1e-9f ? std::clamp(-Vector2::Dot(start, drift) / speed2, 0.0f, b - a) : 0;
+                worst = std::max(worst, Penalty((start + drift * t).Length() - reach, a + t));
+            }
+        }
+        danger += worst;
     }
     return danger;
-}
-
-AutopilotBrain::ClosestApproach AutopilotBrain::Closest(Vector2 offset, Vector2 velocity, float from, float to) {
-    const float speed2 = velocity.SqrLength();
-    float t = from;
-    if (speed2 > 1e-9f) t = std::clamp(-Vector2::Dot(offset, velocity) / speed2, from, to);
-    return {(offset + velocity * t).Length(), t};
 }
 
 float AutopilotBrain::Penalty(float gap, float time) const {

@@ -11,6 +11,8 @@ struct SeenObject {
     Vector2 position;
     /// Units per second, as seen over the last frame.
     Vector2 velocity;
+    /// Units per second squared, when it has held steady (a diving enemy's fall).
+    Vector2 acceleration;
     /// Half its size: how close the ship may come before they touch.
     float radius = 0.3f;
     /// For pickups: how much going for it is worth (a coin is 1).
@@ -42,7 +44,7 @@ struct PilotTuning {
     /// Clearance kept beyond touching; closer passes cost more the closer they are.
     float margin = 0.3f;
     /// Speed of the ship's bullets, for leading moving targets.
-    float bulletSpeed = 12.0f;
+    float bulletSpeed = 16.0f;
     /// The height the ship likes to fly at: low, for time to react.
     float preferredY = -3.4f;
     /// The area the ship stays in.
@@ -76,13 +78,7 @@ public:
 private:
     void SelectNearThreats(const AutopilotView& view);
     void AddCandidates(const AutopilotView& view);
-    struct ClosestApproach {
-        float distance;
-        float time;
-    };
     float Danger(Vector2 from, Vector2 place) const;
-    /// Where `offset + velocity * t` comes nearest the origin for t in [from, to].
-    static ClosestApproach Closest(Vector2 offset, Vector2 velocity, float from, float to);
     float Penalty(float gap, float time) const;
     float AimReward(const AutopilotView& view, Vector2 place) const;
     float FocusX(const AutopilotView& view) const;
@@ -92,6 +88,7 @@ private:
     PilotTuning tuning_;
     std::vector<const SeenObject*> nearThreats_;
     std::vector<Vector2> candidates_;
+    std::vector<float> times_;  // where the horizon is cut into straight pieces of flight
     float focusX_ = 0;
 };
 

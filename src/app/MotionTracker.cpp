@@ -11,15 +11,26 @@ bool ByIndex(const Handle& a, const Handle& b) {
 
 }  // namespace
 
-Vector2 MotionTracker::Observe(Handle object, Vector2 position) {
-    current_.push_back({object, position});
-    if (seconds_ <= 0) return {};
+const MotionTracker::Sample* MotionTracker::Previous(Handle object) const {
     auto it = std::lower_bound(previous_.begin(), previous_.end(), object,
                                [](const Sample& s, const Handle& h) { return ByIndex(s.handle, h); });
-    if (it == previous_.end() || !(it->handle == object)) return {};
-    const Vector2 step = position - it->position;
-    if (step.SqrLength() > kMaxStep * kMaxStep) return {};
-    return step / seconds_;
+    return it != previous_.end() && it->handle == object ? &*it : nullptr;
+}
+
+Motion MotionTracker::Observe(Handle object, Vector2 position) {
+    Sample& now = current_.emplace_back(Sample{object, position, {}, {}, 1});
+    const Sample* before = seconds_ > 0 ? Previous(object) : nullptr;
+    if (!before || (position - before->position).SqrLength() > kMaxStep * kMaxStep) return {};
+    now.velocity = (position - before->position) / seconds_;
+    now.frames = std::min(before->frames + 1, 3);
+    Motion motion{now.velocity, {}};
+    if (now.frames < 3) return motion;
+    now.rawAcceleration = (now.velocity - before->velocity) / seconds_;
+    if ((now.rawAcceleration - before->rawAcceleration).Length() > kSteadyChange) return motion;
+    const float pull = now.rawAcceleration.Length();
+    motion.acceleration = pull > kMaxAcceleration ? now.rawAcceleration * (kMaxAcceleration / pull)
+                                                  : now.rawAcceleration;
+    return motion;
 }
 
 void MotionTracker::StartFrame(float secondsSinceLast) {

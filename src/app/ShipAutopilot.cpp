@@ -71,7 +71,8 @@ void ShipAutopilot::See(World& world, const char* tag, float radius, float value
     world.FindAllWithTag(tag, found_);
     for (const GameObject* object : found_) {
         const Vector2 position = Flat(object->transform().position());
-        const SeenObject seen{position, motion_.Observe(object->handle(), position), radius, value};
+        const Motion motion = motion_.Observe(object->handle(), position);
+        const SeenObject seen{position, motion.velocity, motion.acceleration, radius, value};
         into.push_back(seen);
         if (alsoInto) alsoInto->push_back(seen);
     }

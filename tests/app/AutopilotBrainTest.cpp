@@ -26,6 +26,7 @@ FlightLog Fly(AutopilotBrain& brain, AutopilotView view, float seconds) {
         if (frame % kFramesPerDecision == 0) goal = brain.Decide(view);
         view.ship = Vector2::MoveTowards(view.ship, goal, tuning.maxSpeed * kFrame);
         for (SeenObject& threat : view.threats) {
+            threat.velocity += threat.acceleration * kFrame;
             threat.position += threat.velocity * kFrame;
             const float gap = Vector2::Distance(threat.position, view.ship) - threat.radius - tuning.shipRadius;
             log.closest = std::min(log.closest, gap);
@@ -38,10 +39,11 @@ FlightLog Fly(AutopilotBrain& brain, AutopilotView view, float seconds) {
     return log;
 }
 
-SeenObject Moving(Vector2 position, Vector2 velocity, float radius) {
+SeenObject Moving(Vector2 position, Vector2 velocity, float radius, Vector2 acceleration = {}) {
     SeenObject seen;
     seen.position = position;
     seen.velocity = velocity;
+    seen.acceleration = acceleration;
     seen.radius = radius;
     return seen;
 }
@@ -71,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         ThreatCase{"EggAtTheWall", {2.45f, -3.4f}, Moving({2.45f, -1.5f}, {0, -3.0f}, 0.12f)},
         ThreatCase{"DiverFromAbove", {-1.0f, -3.4f}, Moving({-1.0f, 0.5f}, {0, -6.0f}, 0.34f)},
         ThreatCase{"DiverSlanting", {1.0f, -3.4f}, Moving({-1.0f, 0.0f}, {1.4f, -2.5f}, 0.34f)},
+        // A flock dive: slow at first, falling ever faster.
+        ThreatCase{"DiverSpeedingUp", {0, -3.8f}, Moving({-0.4f, -0.8f}, {0.3f, -2.0f}, 0.34f, {0, -4.0f})},
         ThreatCase{"OrbFromTheSide", {0, -3.4f}, Moving({-2.0f, -3.4f}, {1.6f, 0}, 0.12f)},
         ThreatCase{"RockInTheLane", {0.3f, -3.4f}, Moving({0.3f, 1.0f}, {0, -2.0f}, 0.34f)}),
     [](const testing::TestParamInfo<ThreatCase>& info) { return std::string(info.param.name); });

@@ -91,14 +91,15 @@ def player_bullet(name, art, speed, damage, size):
 
 
 # Gun type 0 (laser) fires often and thin; type 1 (plasma) sets its own rate in code; type 2 (heavy)
-# fires slowly, its four bullets growing in damage with the fire level.
+# fires slowly, its four bullets growing in damage with the fire level. Fast bullets hit sooner and
+# leave the view sooner, so fewer of them are in flight at a time.
 PLAYER_BULLETS = {
-    "BulletGun0": ("bullet_gun0", 14.0, 1, (0.12, 0.4)),
-    "BulletGun1": ("bullet_gun1", 12.0, 1, (0.2, 0.2)),
-    "BulletGun2_0": ("bullet_gun2_0", 11.0, 2, (0.12, 0.38)),
-    "BulletGun2_1": ("bullet_gun2_1", 11.0, 3, (0.2, 0.4)),
-    "BulletGun2_2": ("bullet_gun2_2", 11.0, 4, (0.24, 0.44)),
-    "BulletGun2_3": ("bullet_gun2_3", 11.0, 5, (0.34, 0.56)),
+    "BulletGun0": ("bullet_gun0", 17.0, 1, (0.12, 0.4)),
+    "BulletGun1": ("bullet_gun1", 15.0, 1, (0.2, 0.2)),
+    "BulletGun2_0": ("bullet_gun2_0", 13.0, 2, (0.12, 0.38)),
+    "BulletGun2_1": ("bullet_gun2_1", 13.0, 3, (0.2, 0.4)),
+    "BulletGun2_2": ("bullet_gun2_2", 13.0, 4, (0.24, 0.44)),
+    "BulletGun2_3": ("bullet_gun2_3", 13.0, 5, (0.34, 0.56)),
 }
 
 
