@@ -80,6 +80,9 @@ int Program::Run() {
         return 2;
     }
     startupLog.Release(true);
+    // Said outside the log, which the game may switch off while its first scene starts.
+    if (!noWindowReason_.empty())
+        std::cerr << "henstorm: no window (" << noWindowReason_ << "); running headless\n";
     const auto wallStart = std::chrono::steady_clock::now();
     const bool ran = window_ ? RunWindow(error) : RunHeadless(error);
     summary_.wallSeconds =
@@ -145,14 +148,10 @@ bool Program::Start(std::string& error) {
 
 bool Program::OpenWindow() {
     auto window = std::make_unique<SdlWindow>();
-    std::string why;
     WindowOptions options;
     options.width = options_.width;
     options.height = options_.height;
-    if (!window->Open(options, why)) {
-        Log::Warning("no window (" + why + "); running headless");
-        return false;
-    }
+    if (!window->Open(options, noWindowReason_)) return false;
     window_ = std::move(window);
     return true;
 }

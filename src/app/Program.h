@@ -61,6 +61,7 @@ private:
     RenderModule* renderModule_ = nullptr;
     SdlInput* windowInput_ = nullptr;
     RunSummary summary_;
+    std::string noWindowReason_;  // why a window run went headless
     RunWatch watch_;
     double windowMilliseconds_ = 0;
     double artMilliseconds_ = 0;

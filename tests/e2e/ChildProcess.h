@@ -25,8 +25,9 @@ public:
 
     const std::string& output();
     const std::string& errors();
-    /// The file standard output goes to (to watch a long-running process).
+    /// The files standard output and error go to (to watch a process that is still running).
     const std::string& outputPath() const { return outPath_; }
+    const std::string& errorsPath() const { return errPath_; }
 
 private:
     pid_t pid_ = -1;
