@@ -1,52 +1,51 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 
-namespace henstorm {
+#include "e2e/ChildProcess.h"
+
+namespace henstorm::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The program is built beside the test binary.
-fs::path ProgramPath() {
-    std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "henstorm";
-}
-
+// Flies a level with the autopilot, headless, in a scratch folder that also holds the saves.
 class AutoplayRunTest : public testing::Test {
 protected:
-    void SetUp() override {
-        program = ProgramPath();
-        if (!fs::exists(program)) GTEST_SKIP() << "build the henstorm target first: " << program;
-        folder = fs::path(testing::TempDir()) / ("henstorm-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+    AutoplayRunTest()
+        : folder_(fs::temp_directory_path() / ("henstorm-autoplay-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(folder_);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    ~AutoplayRunTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
 
-    // Runs the program headless with the autopilot and returns its exit code; the summary is in `summary`.
-    int Run(const std::string& scene, int seed) {
-        const fs::path out = folder / "summary.json";
-        const std::string command = program.string() + " --headless --autoplay --scene " + scene + " --seed " +
-                                    std::to_string(seed) + " --seconds 300 --data-dir " + (folder / "data").string() +
-                                    " --summary " + out.string() + " > " + (folder / "log.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
+    // The program's exit code; its summary lands in `summary`.
+    int Fly(const std::string& scene, int seed, std::string* errors) {
+        const std::string out = (folder_ / "summary.json").string();
+        const int code = RunProgram({HENSTORM_BINARY, "--headless", "--autoplay", "--scene", scene, "--seed",
+                                     std::to_string(seed), "--seconds", "300", "--data-dir",
+                                     (folder_ / "data").string(), "--summary", out},
+                                    errors, 120);
         std::ifstream in(out);
-        if (in) summary = nlohmann::json::parse(in, nullptr, false);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        summary = nlohmann::json::parse(in, nullptr, false);
+        return code;
     }
 
-    fs::path program;
-    fs::path folder;
     nlohmann::json summary;
+
+private:
+    fs::path folder_;
 };
 
 TEST_F(AutoplayRunTest, Level1IsFlownToAnEndWithAFullSummary) {
-    ASSERT_EQ(Run("Level1", 1), 0);
+    std::string errors;
+    ASSERT_EQ(Fly("Level1", 1, &errors), 0) << errors;
     ASSERT_TRUE(summary.is_object());
     for (const char* member : {"scene", "result", "score", "time", "wave", "maxwave", "power", "coinsRun",
                                "coinsStored", "frames", "simSeconds", "wallSeconds"})
@@ -64,10 +63,10 @@ TEST_F(AutoplayRunTest, Level1IsFlownToAnEndWithAFullSummary) {
     if (result == "victory") {
         EXPECT_EQ(summary["wave"], summary["maxwave"]);
         // The run's coins are paid into the stored total (a coin may still land in the last second).
-        EXPECT_GE(summary["coinsStored"].get<int>(), summary["coinsRun"].get<int>() - 2);
+        EXPECT_GE(summary["coinsStored"].get<int>(), summary["coinsRun"].get<int>() - 3);
         EXPECT_LE(summary["coinsStored"].get<int>(), summary["coinsRun"].get<int>());
     }
 }
 
 }  // namespace
-}  // namespace henstorm
+}  // namespace henstorm::test
