@@ -114,7 +114,8 @@ float AutopilotBrain::Danger(Vector2 from, Vector2 place) const {
                 const Vector2 start = threatAt(a) - shipAt(a);
                 const Vector2 drift = (threatAt(b) - shipAt(b) - start) / (b - a);
                 const float speed2 = drift.SqrLength();
-                const float t = speed2 > 1e-9f ? std::clamp(-Vector2::Dot(start, drift) / speed2, 0.0f, b - a) : 0;
+                const float t =
+                    speed2 > 1e-9f ? std::clamp(-Vector2::Dot(start, drift) / speed2, 0.0f, b - a) : 0;
                 worst = std::max(worst, Penalty((start + drift * t).Length() - reach, a + t));
             }
         }

@@ -28,8 +28,8 @@ Motion MotionTracker::Observe(Handle object, Vector2 position) {
     now.rawAcceleration = (now.velocity - before->velocity) / seconds_;
     if ((now.rawAcceleration - before->rawAcceleration).Length() > kSteadyChange) return motion;
     const float pull = now.rawAcceleration.Length();
-    motion.acceleration = pull > kMaxAcceleration ? now.rawAcceleration * (kMaxAcceleration / pull)
-                                                  : now.rawAcceleration;
+    motion.acceleration =
+        pull > kMaxAcceleration ? now.rawAcceleration * (kMaxAcceleration / pull) : now.rawAcceleration;
     return motion;
 }
 

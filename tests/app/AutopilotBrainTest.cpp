@@ -1,9 +1,9 @@
-#include "app/AutopilotBrain.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
+
+#include "app/AutopilotBrain.h"
 
 namespace henstorm {
 namespace {
@@ -28,12 +28,13 @@ FlightLog Fly(AutopilotBrain& brain, AutopilotView view, float seconds) {
         for (SeenObject& threat : view.threats) {
             threat.velocity += threat.acceleration * kFrame;
             threat.position += threat.velocity * kFrame;
-            const float gap = Vector2::Distance(threat.position, view.ship) - threat.radius - tuning.shipRadius;
+            const float gap =
+                Vector2::Distance(threat.position, view.ship) - threat.radius - tuning.shipRadius;
             log.closest = std::min(log.closest, gap);
         }
         for (SeenObject& pickup : view.pickups) pickup.position += pickup.velocity * kFrame;
-        if (!view.pickups.empty() &&
-            Vector2::Distance(view.pickups[0].position, view.ship) < view.pickups[0].radius + tuning.shipRadius)
+        if (!view.pickups.empty() && Vector2::Distance(view.pickups[0].position, view.ship) <
+                                         view.pickups[0].radius + tuning.shipRadius)
             log.collected = true;
     }
     return log;

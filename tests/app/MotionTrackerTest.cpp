@@ -1,6 +1,6 @@
-#include "app/MotionTracker.h"
-
 #include <gtest/gtest.h>
+
+#include "app/MotionTracker.h"
 
 namespace henstorm {
 namespace {
@@ -19,7 +19,7 @@ TEST(MotionTracker, VelocityOverOneFrameForTheSameObjectOnly) {
     EXPECT_NEAR(v.y, -3, 1e-3f);
     EXPECT_EQ(tracker.Observe(reused, {1, 1.9f}).velocity, Vector2{});  // same slot, another object
     EXPECT_EQ(tracker.Observe(coin, {0, 4}).velocity, Vector2{});       // a jump is a placement
-    tracker.StartFrame(0);                                               // paused
+    tracker.StartFrame(0);                                              // paused
     EXPECT_EQ(tracker.Observe(egg, {1, 1.94f}).velocity, Vector2{});
 }
 

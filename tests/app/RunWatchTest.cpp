@@ -1,7 +1,6 @@
-#include "app/RunWatch.h"
-
 #include <gtest/gtest.h>
 
+#include "app/RunWatch.h"
 #include "gameplay/RunFixture.h"
 
 namespace henstorm::test {

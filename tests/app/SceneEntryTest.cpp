@@ -1,7 +1,6 @@
-#include "app/SceneEntry.h"
-
 #include <gtest/gtest.h>
 
+#include "app/SceneEntry.h"
 #include "meta/TrackingSceneController.h"
 #include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"

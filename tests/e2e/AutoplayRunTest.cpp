@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 class AutoplayRunTest : public testing::Test {
 protected:
     AutoplayRunTest()
-        : folder_(fs::temp_directory_path() / ("henstorm-autoplay-" + std::to_string(std::random_device{}()))) {
+        : folder_(fs::temp_directory_path() /
+                  ("henstorm-autoplay-" + std::to_string(std::random_device{}()))) {
         fs::create_directories(folder_);
     }
     ~AutoplayRunTest() override {
@@ -28,10 +29,10 @@ protected:
     // The program's exit code; its summary lands in `summary`.
     int Fly(const std::string& scene, int seed, std::string* errors) {
         const std::string out = (folder_ / "summary.json").string();
-        const int code = RunProgram({HENSTORM_BINARY, "--headless", "--autoplay", "--scene", scene, "--seed",
-                                     std::to_string(seed), "--seconds", "300", "--data-dir",
-                                     (folder_ / "data").string(), "--summary", out},
-                                    errors, 120);
+        const int code = RunProgram(
+            {HENSTORM_BINARY, "--headless", "--autoplay", "--scene", scene, "--seed", std::to_string(seed),
+             "--seconds", "300", "--data-dir", (folder_ / "data").string(), "--summary", out},
+            errors, 120);
         std::ifstream in(out);
         summary = nlohmann::json::parse(in, nullptr, false);
         return code;

@@ -117,8 +117,8 @@ TEST_P(PlaySceneDataTest, SoundPlayersHaveEveryClip) {
     EXPECT_EQ(fx->coinPickup.size(), 2u);
     EXPECT_EQ(fx->RandomCoins.size(), 5u);
     EXPECT_EQ(fx->BossDie.size(), 4u);
-    for (const AudioClip* clip : {fx->ButtonClick, fx->PlayerGetItem, fx->PlayerGun1, fx->PlayerGun2, fx->PlayerGun3,
-                                  fx->BonusTime, fx->StoneDestruction, fx->PlayerWin})
+    for (const AudioClip* clip : {fx->ButtonClick, fx->PlayerGetItem, fx->PlayerGun1, fx->PlayerGun2,
+                                  fx->PlayerGun3, fx->BonusTime, fx->StoneDestruction, fx->PlayerWin})
         EXPECT_NE(clip, nullptr);
 }
 
