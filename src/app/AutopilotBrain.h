@@ -70,12 +70,13 @@ public:
 
     /// The place to head for now.
     Vector2 Decide(const AutopilotView& view);
-    /// The weighed cost of heading for `place` (lower is better); valid after `Decide` on this view.
-    float CostOf(const AutopilotView& view, Vector2 place) const;
 
+    /// How it flies.
     const PilotTuning& tuning() const { return tuning_; }
 
 private:
+    /// The weighed cost of heading for `place` (lower is better), with this decision's threats and focus.
+    float CostOf(const AutopilotView& view, Vector2 place) const;
     void SelectNearThreats(const AutopilotView& view);
     void AddCandidates(const AutopilotView& view);
     float Danger(Vector2 from, Vector2 place) const;
