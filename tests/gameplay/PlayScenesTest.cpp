@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "RunFixture.h"
+#include "gameplay/PauseInGame.h"
 #include "gameplay/PlayScenes.h"
 #include "gameplay/Player.h"
 #include "meta/FXSound.h"
@@ -102,6 +103,25 @@ TEST_F(PlayScenesTest, ChangeStypeCyclesTheShipsGunType) {
         EXPECT_EQ(ship.numberStypeLast, c.next);
         EXPECT_EQ(ship.valuegun, fireLevel) << "a change of type, not an upgrade";
     }
+}
+
+TEST_F(PlayScenesTest, ResumeClosesThePanelAndLetsTheGameAndItsMusicRunAgain) {
+    GameObject& panelObject = *buttons->panel_Pause.Get();
+    auto& pause = panelObject.AddComponent<PauseInGame>();
+    pause.panel_Pause = &panelObject;
+    pause.btn_Resume = &world->CreateObject("btn_Resume", &panelObject).AddComponent<Button>();
+    buttons->btn_Pause->Press();
+    world.Step();  // the panel's first frame binds its buttons
+
+    pause.btn_Resume->Press();
+    EXPECT_EQ(PlayScenes::CheckPaused, 0);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(panelObject.activeSelf());
+    EXPECT_TRUE((*music)->isPlaying()) << "the tune starts again";
+
+    buttons->btn_Pause->Press();
+    pause.btn_Resume->Press();
+    EXPECT_EQ(Time::timeScale(), 1.0f) << "the second pause resumes too";
 }
 
 }  // namespace

@@ -45,10 +45,11 @@ def button(f, object_id, parent, caption, position, colour="green", on_click=Non
     f.add(object_id + ".text", name="Text", parent=object_id, components=[stretch(), label(caption, 60)])
 
 
-def panel(f, object_id, name, title, caption, colour, title_color=WHITE, on_click=None):
+def panel(f, object_id, name, title, caption, colour, title_color=WHITE, on_click=None, behaviours=()):
     """A full-screen shade with a framed box holding a title and one button; hidden at start. The end
     screens replace these with their own panels and wire the buttons."""
-    f.add(object_id, name=name, parent="hud", active=False, components=[stretch(), image("ui_panel", SHADE)])
+    f.add(object_id, name=name, parent="hud", active=False,
+          components=[stretch(), image("ui_panel", SHADE), *behaviours])
     f.add(object_id + ".box", name="Box", parent=object_id,
           components=[rect((0.5, 0.5), (0, 60), (860, 640)), image("ui_panel")])
     f.add(object_id + ".title", name="Title", parent=object_id + ".box",
@@ -92,7 +93,9 @@ def add_hud(f, level_text_hint, endless=False):
           components=[rect((0.5, 0.5), (0, 0), (96, 96)), image("icon_pause")])
     f.add("hud.hint", name="Hint", parent="hud", active=False,
           components=[rect((0.5, 0), (0, 300), (900, 120)), label("TOUCH THE SHIP TO FLY", 64, color=GOLD)])
-    panel(f, "hud.pausepanel", "PausePanel", "PAUSED", "RESUME", "blue")
+    panel(f, "hud.pausepanel", "PausePanel", "PAUSED", "RESUME", "blue", behaviours=[
+        {"type": "PauseInGame", "btn_Resume": ref("hud.pausepanel.button", "Button"),
+         "panel_Pause": ref("hud.pausepanel")}])
     panel(f, "hud.victory", "VictoryPanel", "VICTORY!", "CONTINUE", "green", GOLD)
     failure_box = panel(f, "hud.failure", "FailurePanel", "SHIP LOST", "TRY AGAIN", "orange")
     if endless:
