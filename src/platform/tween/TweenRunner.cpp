@@ -15,25 +15,25 @@ double TweenRunner::Now(bool unscaled) const {
 }
 
 TweenHandle TweenRunner::DelayedCall(float seconds, std::function<void()> fn, bool unscaled) {
-    TweenTable::Spec spec;
-    spec.start = Now(unscaled);
-    spec.seconds = seconds;
-    spec.unscaled = unscaled;
-    spec.onComplete = std::move(fn);
-    return table_->Add(std::move(spec));
+    TweenTable::Definition definition;
+    definition.start = Now(unscaled);
+    definition.seconds = seconds;
+    definition.unscaled = unscaled;
+    definition.onComplete = std::move(fn);
+    return table_->Add(std::move(definition));
 }
 
 TweenHandle TweenRunner::Rotate(Transform& target, float degreesZ, float seconds, RotateOptions options) {
-    TweenTable::Spec spec;
-    spec.start = Now(options.unscaled);
-    spec.seconds = seconds;
-    spec.unscaled = options.unscaled;
-    spec.target = target.gameObject();
-    spec.fromZ = target.localRotationZ();
-    spec.toZ = options.relative ? spec.fromZ + degreesZ : degreesZ;
-    spec.ease = options.ease;
-    spec.onComplete = std::move(options.onComplete);
-    return table_->Add(std::move(spec));
+    TweenTable::Definition definition;
+    definition.start = Now(options.unscaled);
+    definition.seconds = seconds;
+    definition.unscaled = options.unscaled;
+    definition.target = target.gameObject();
+    definition.fromZ = target.localRotationZ();
+    definition.toZ = options.relative ? definition.fromZ + degreesZ : degreesZ;
+    definition.ease = options.ease;
+    definition.onComplete = std::move(options.onComplete);
+    return table_->Add(std::move(definition));
 }
 
 void TweenRunner::LateTick(World& world) {

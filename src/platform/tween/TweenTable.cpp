@@ -8,8 +8,8 @@ constexpr std::size_t kInitialSlots = 64;
 // Frame times summed in float land a hair short of round durations; this keeps them on time.
 constexpr float kEndTolerance = 1e-5f;
 
-bool HasTarget(const TweenTable::Spec& spec) {
-    return !(spec.target == ObjectRef{});
+bool HasTarget(const TweenTable::Definition& definition) {
+    return !(definition.target == ObjectRef{});
 }
 }  // namespace
 
@@ -18,7 +18,7 @@ TweenTable::TweenTable() {
     freeSlots_.reserve(kInitialSlots);
 }
 
-TweenHandle TweenTable::Add(Spec spec) {
+TweenHandle TweenTable::Add(Definition definition) {
     std::uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -28,8 +28,8 @@ TweenHandle TweenTable::Add(Spec spec) {
         slots_.emplace_back();
     }
     Slot& slot = slots_[index];
-    if (!(spec.seconds > 0)) spec.seconds = 0;  // negative and NaN durations end at the next advance
-    slot.spec = std::move(spec);
+    if (!(definition.seconds > 0)) definition.seconds = 0;  // negative and NaN durations end at the next advance
+    slot.definition = std::move(definition);
     slot.active = true;
     slot.fresh = advancing_;
     return TweenHandle(weak_from_this(), index, slot.generation);
@@ -39,8 +39,8 @@ void TweenTable::Free(std::uint32_t index) {
     Slot& slot = slots_[index];
     slot.active = false;
     ++slot.generation;
-    slot.spec.onComplete = nullptr;
-    slot.spec.target = {};
+    slot.definition.onComplete = nullptr;
+    slot.definition.target = {};
     freeSlots_.push_back(index);
 }
 
@@ -52,7 +52,7 @@ bool TweenTable::IsActive(std::uint32_t index, std::uint32_t generation) const {
     if (index >= slots_.size()) return false;
     const Slot& slot = slots_[index];
     if (!slot.active || slot.generation != generation) return false;
-    return !HasTarget(slot.spec) || slot.spec.target.Get() != nullptr;
+    return !HasTarget(slot.definition) || slot.definition.target.Get() != nullptr;
 }
 
 void TweenTable::Advance(double time, double unscaledTime) {
@@ -61,22 +61,22 @@ void TweenTable::Advance(double time, double unscaledTime) {
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
         if (!slot.active || slot.fresh) continue;
-        Spec& spec = slot.spec;
-        const auto elapsed = static_cast<float>((spec.unscaled ? unscaledTime : time) - spec.start);
-        const bool done = elapsed >= spec.seconds - kEndTolerance;
-        if (HasTarget(spec)) {
-            GameObject* object = spec.target.Get();
+        Definition& definition = slot.definition;
+        const auto elapsed = static_cast<float>((definition.unscaled ? unscaledTime : time) - definition.start);
+        const bool done = elapsed >= definition.seconds - kEndTolerance;
+        if (HasTarget(definition)) {
+            GameObject* object = definition.target.Get();
             if (!object) {
                 Free(i);  // the object went: stop without a word
                 continue;
             }
             float z =
-                done ? spec.toZ
-                     : spec.fromZ + (spec.toZ - spec.fromZ) * ApplyEase(spec.ease, elapsed / spec.seconds);
+                done ? definition.toZ
+                     : definition.fromZ + (definition.toZ - definition.fromZ) * ApplyEase(definition.ease, elapsed / definition.seconds);
             object->transform().SetLocalRotationZ(z);
         }
         if (!done) continue;
-        std::function<void()> onComplete = std::move(spec.onComplete);
+        std::function<void()> onComplete = std::move(definition.onComplete);
         Free(i);
         if (onComplete) onComplete();
     }

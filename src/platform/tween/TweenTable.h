@@ -16,7 +16,7 @@ namespace henstorm {
 class TweenTable : public std::enable_shared_from_this<TweenTable> {
 public:
     /// What a new tween does; a tween without a target is a delayed call.
-    struct Spec {
+    struct Definition {
         /// The clock reading it starts from: game time, or real time when `unscaled`.
         double start = 0;
         float seconds = 0;
@@ -32,7 +32,7 @@ public:
     TweenTable();
 
     /// Starts a tween. One added from a callback during `Advance` is first looked at in the next one.
-    TweenHandle Add(Spec spec);
+    TweenHandle Add(Definition definition);
     /// Ends the tween in `index` without its callback, if it is still that generation's.
     void Kill(std::uint32_t index, std::uint32_t generation);
     /// True while the tween in `index` is that generation's, running, and its target (if any) lives.
@@ -44,7 +44,7 @@ public:
 
 private:
     struct Slot {
-        Spec spec;
+        Definition definition;
         std::uint32_t generation = 1;
         bool active = false;
         bool fresh = false;  // added during the running Advance

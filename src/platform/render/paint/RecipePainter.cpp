@@ -241,9 +241,9 @@ void RecipePainter::PaintEffects(const nlohmann::json& shape, const Image32& lay
     RecipeFields f(shape);
     // Each effect works on the shape's own block plus room to grow, not on the whole canvas.
     auto place = [&](const char* key, std::initializer_list<std::string_view> fields, float grow) {
-        const nlohmann::json* spec = f.Find(key);
-        if (!spec) return;
-        RecipeFields e(*spec);
+        const nlohmann::json* paintJson = f.Find(key);
+        if (!paintJson) return;
+        RecipeFields e(*paintJson);
         e.AllowOnly(fields);
         float spread = grow > 0 ? grow : e.NumberOr("spread", 0) * pixelScale_;
         float blur = e.NumberOr("blur", 0) * pixelScale_;
@@ -317,11 +317,11 @@ Path RecipePainter::Geometry(const nlohmann::json& shape, const std::string& typ
     return ShapeGeometry::Star(c, static_cast<int>(tips), r, inner);
 }
 
-henstorm::Paint RecipePainter::ReadPaint(const nlohmann::json& spec, const Path::Bounds& box) const {
-    if (spec.is_string()) return henstorm::Paint::Solid(ResolveColor(spec.get<std::string>()));
-    if (!spec.is_object())
+henstorm::Paint RecipePainter::ReadPaint(const nlohmann::json& paintJson, const Path::Bounds& box) const {
+    if (paintJson.is_string()) return henstorm::Paint::Solid(ResolveColor(paintJson.get<std::string>()));
+    if (!paintJson.is_object())
         throw RecipeError("a paint must be a colour name or a {linear|radial, stops} gradient");
-    RecipeFields g(spec);
+    RecipeFields g(paintJson);
     g.AllowOnly({"linear", "radial", "stops"});
     std::vector<GradientStop> stops = ReadStops(g.Find("stops"));
     if (const nlohmann::json* linear = g.Find("linear")) {

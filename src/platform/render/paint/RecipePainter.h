@@ -42,7 +42,7 @@ private:
                       PaintCanvas& canvas) const;
     /// The shape's outline in its own units; `isUnion` is set for shapes built from overlapping pieces.
     Path Geometry(const nlohmann::json& shape, const std::string& type, float tolerance, bool& isUnion) const;
-    henstorm::Paint ReadPaint(const nlohmann::json& spec, const Path::Bounds& box) const;
+    henstorm::Paint ReadPaint(const nlohmann::json& paintJson, const Path::Bounds& box) const;
     std::vector<GradientStop> ReadStops(const nlohmann::json* stops) const;
     /// A colour through the alias scopes (innermost first, only the first `scopes` of them), then the
     /// palette.
