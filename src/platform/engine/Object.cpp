@@ -1,6 +1,6 @@
 #include "platform/engine/Object.h"
 
-#include <vector>
+#include "platform/engine/SlotVector.h"
 
 namespace henstorm {
 namespace {
@@ -12,18 +12,11 @@ struct Slot {
 
 // Process-wide so that a handle stays unambiguous across worlds created and destroyed by tests.
 struct HandleTable {
-    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty: the null handle
-    std::vector<std::uint32_t> freeSlots;
+    SlotVector<Slot> slots;
+    HandleTable() { slots.Acquire(); }  // slot 0 stays empty: the null handle
 
     Handle Acquire(Object* object) {
-        std::uint32_t index;
-        if (!freeSlots.empty()) {
-            index = freeSlots.back();
-            freeSlots.pop_back();
-        } else {
-            index = static_cast<std::uint32_t>(slots.size());
-            slots.push_back({});
-        }
+        std::uint32_t index = slots.Acquire();
         slots[index].object = object;
         return {index, slots[index].generation};
     }
@@ -32,7 +25,7 @@ struct HandleTable {
         Slot& slot = slots[handle.index];
         slot.object = nullptr;
         ++slot.generation;
-        freeSlots.push_back(handle.index);
+        slots.Release(handle.index);
     }
 };
 

@@ -23,14 +23,7 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     Routine::Handle root = routine.Release();
     if (!root) return {};
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    std::uint32_t index = slots_.Acquire();
     Slot& slot = slots_[index];
     slot.inUse = true;
     slot.stopRequested = false;
@@ -154,7 +147,7 @@ void RoutineScheduler::Free(std::uint32_t index) {
     std::uint32_t nextGeneration = slot.generation + 1;
     slot = Slot{};
     slot.generation = nextGeneration;
-    freeSlots_.push_back(index);
+    slots_.Release(index);
     orderHasHoles_ = true;  // the stale entry in order_ is dropped by the next pass
     --activeCount_;
     // Destroying the root frame destroys the awaited child frames it holds.

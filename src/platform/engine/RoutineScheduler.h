@@ -6,6 +6,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SlotVector.h"
 
 namespace henstorm {
 
@@ -16,7 +17,7 @@ class Behaviour;
 /// its next suspension.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Clock& clock) : clock_(clock) { slots_.emplace_back(); }
+    explicit RoutineScheduler(const Clock& clock) : clock_(clock) { slots_.Acquire(); }  // slot 0: no routine
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -67,8 +68,7 @@ private:
     void Free(std::uint32_t index);
 
     const Clock& clock_;
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
+    SlotVector<Slot> slots_;
     std::vector<RoutineHandle> order_;  // started order; stale entries are dropped after a pass
     std::uint64_t tick_ = 0;
     std::size_t activeCount_ = 0;

@@ -14,19 +14,11 @@ bool HasTarget(const TweenTable::Definition& definition) {
 }  // namespace
 
 TweenTable::TweenTable() {
-    slots_.reserve(kInitialSlots);
-    freeSlots_.reserve(kInitialSlots);
+    slots_.Reserve(kInitialSlots);
 }
 
 TweenHandle TweenTable::Add(Definition definition) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    std::uint32_t index = slots_.Acquire();
     Slot& slot = slots_[index];
     if (!(definition.seconds > 0)) definition.seconds = 0;  // negative and NaN durations end at the next advance
     slot.definition = std::move(definition);
@@ -41,7 +33,7 @@ void TweenTable::Free(std::uint32_t index) {
     ++slot.generation;
     slot.definition.onComplete = nullptr;
     slot.definition.target = {};
-    freeSlots_.push_back(index);
+    slots_.Release(index);
 }
 
 void TweenTable::Kill(std::uint32_t index, std::uint32_t generation) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/SlotVector.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -52,8 +53,7 @@ private:
 
     void Free(std::uint32_t index);
 
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
+    SlotVector<Slot> slots_;
     bool advancing_ = false;
 };
 
