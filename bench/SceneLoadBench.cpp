@@ -46,12 +46,14 @@ std::string SceneText(int objects) {
     for (int i = 0; i < objects; ++i) {
         std::string id = "o" + std::to_string(i);
         std::string parent = i % 10 ? ", \"parent\": \"o" + std::to_string(i - i % 10) + "\"" : "";
-        text += (i ? ",\n" : "\n") + std::string("{\"id\": \"") + id + "\", \"name\": \"Obj" + std::to_string(i) +
-                "\"" + parent + ", \"transform\": {\"position\": [" + std::to_string(i % 7) + ", " +
-                std::to_string(i % 11) + ", 0]}, \"components\": [{\"type\": \"BenchMarker\", \"value\": " +
-                std::to_string(i) + ", \"speed\": 1.5, \"label\": \"marker\", \"offset\": [1, 2, 3], " +
-                "\"target\": {\"ref\": \"o" + std::to_string((i * 7) % objects) + "\"}, \"path\": [{\"ref\": \"o0\"}, " +
-                "{\"ref\": \"o" + std::to_string(objects - 1) + "\"}]}]}";
+        text += (i ? ",\n" : "\n") + std::string("{\"id\": \"") + id + "\", \"name\": \"Obj" +
+                std::to_string(i) + "\"" + parent + ", \"transform\": {\"position\": [" +
+                std::to_string(i % 7) + ", " + std::to_string(i % 11) +
+                ", 0]}, \"components\": [{\"type\": \"BenchMarker\", \"value\": " + std::to_string(i) +
+                ", \"speed\": 1.5, \"label\": \"marker\", \"offset\": [1, 2, 3], " +
+                "\"target\": {\"ref\": \"o" + std::to_string((i * 7) % objects) +
+                "\"}, \"path\": [{\"ref\": \"o0\"}, " + "{\"ref\": \"o" + std::to_string(objects - 1) +
+                "\"}]}]}";
     }
     return text + "\n]}";
 }

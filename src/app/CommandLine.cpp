@@ -40,7 +40,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     auto positive = [](const char* flag, std::optional<double>& target) {
         return [flag, &target](const std::string& v) -> std::string {
             double d;
-            if (!ParseDouble(v, d) || d < 0) return std::string(flag) + " needs a number of seconds >= 0, got '" + v + "'";
+            if (!ParseDouble(v, d) || d < 0)
+                return std::string(flag) + " needs a number of seconds >= 0, got '" + v + "'";
             target = d;
             return "";
         };
@@ -49,8 +50,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         return [flag, &target](const std::string& v) -> std::string {
             int n;
             if (!ParseInt(v, n) || n < kMinSide || n > kMaxSide)
-                return std::string(flag) + " needs a whole number of pixels from " + std::to_string(kMinSide) +
-                       " to " + std::to_string(kMaxSide) + ", got '" + v + "'";
+                return std::string(flag) + " needs a whole number of pixels from " +
+                       std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) + ", got '" + v + "'";
             target = n;
             return "";
         };
@@ -119,8 +120,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
-    if (o.seconds && o.frames) result.error = "--seconds and --frames cannot be used together";
-    else if (o.screenshotAt && o.screenshot.empty()) result.error = "--screenshot-at needs --screenshot FILE";
+    if (o.seconds && o.frames)
+        result.error = "--seconds and --frames cannot be used together";
+    else if (o.screenshotAt && o.screenshot.empty())
+        result.error = "--screenshot-at needs --screenshot FILE";
     return result;
 }
 

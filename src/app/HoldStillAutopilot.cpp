@@ -2,8 +2,6 @@
 
 namespace henstorm {
 
-bool HoldStillAutopilot::NextPress(World&, Vector2&) {
-    return false;
-}
+bool HoldStillAutopilot::NextPress(World&, Vector2&) { return false; }
 
 }  // namespace henstorm

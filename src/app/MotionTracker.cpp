@@ -5,9 +5,7 @@
 namespace henstorm {
 namespace {
 
-bool ByIndex(const Handle& a, const Handle& b) {
-    return a.index < b.index;
-}
+bool ByIndex(const Handle& a, const Handle& b) { return a.index < b.index; }
 
 }  // namespace
 

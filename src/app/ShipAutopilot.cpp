@@ -17,9 +17,7 @@ constexpr float kItemValue = 2.5f;
 constexpr float kCloverValue = 3.0f;
 constexpr float kFallbackFrameSeconds = 1.0f / 60.0f;
 
-Vector2 Flat(const Vector3& v) {
-    return {v.x, v.y};
-}
+Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
 
 }  // namespace
 

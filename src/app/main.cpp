@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/ShipAutopilot.h"
 #include "app/Program.h"
+#include "app/ShipAutopilot.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -52,9 +52,7 @@ void HideBossBar() {
 }
 }  // namespace
 
-void BulletBehavior::OnEnable() {
-    flightSetUp_ = false;
-}
+void BulletBehavior::OnEnable() { flightSetUp_ = false; }
 
 void BulletBehavior::Update() {
     SetUpFlight();

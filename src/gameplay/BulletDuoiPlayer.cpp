@@ -18,13 +18,9 @@ constexpr float kRadiansToDegrees = 180.0f / 3.1415927f;
 constexpr float kUpAxisOffset = 90.0f;  // the sprite's up axis, not its right axis, points at the ship
 }  // namespace
 
-void BulletDuoiPlayer::OnEnable() {
-    timeCount = 0;
-}
+void BulletDuoiPlayer::OnEnable() { timeCount = 0; }
 
-void BulletDuoiPlayer::Start() {
-    gameManager = GameManagerBehavior::Find();
-}
+void BulletDuoiPlayer::Start() { gameManager = GameManagerBehavior::Find(); }
 
 void BulletDuoiPlayer::Update() {
     timeCount += Time::deltaTime();

@@ -19,9 +19,7 @@ constexpr float kBottomY = -5.5f;
 constexpr float kSideX = 3.4f;
 }  // namespace
 
-void BulletEnemy::OnEnable() {
-    begun_ = false;
-}
+void BulletEnemy::OnEnable() { begun_ = false; }
 
 void BulletEnemy::BeginFlight() {
     begun_ = true;

@@ -5,9 +5,7 @@
 
 namespace henstorm {
 
-void CoinCollectDestroy::Destroy() {
-    Pool::Release(&gameObject());
-}
+void CoinCollectDestroy::Destroy() { Pool::Release(&gameObject()); }
 
 HENSTORM_REGISTER_COMPONENT(CoinCollectDestroy, [](ComponentDeclaration<CoinCollectDestroy>& d) {
     d.Method("Destroy", &CoinCollectDestroy::Destroy);

@@ -52,9 +52,7 @@ void CoinController::OnTriggerEnter2D(Collider2D& other) {
         FXSound::PlayOneShot(FXSound::THIS->coinPickup[static_cast<std::size_t>(clip)]);
 }
 
-void CoinController::DestroyCoinPool() {
-    StartRoutine(DisableCoin(timeDelay));
-}
+void CoinController::DestroyCoinPool() { StartRoutine(DisableCoin(timeDelay)); }
 
 Routine CoinController::DisableCoin(float timeDelay) {
     GameManagerBehavior::CoinsEarn += 1;

@@ -10,9 +10,7 @@
 
 namespace henstorm {
 
-void DesTroyParticle::Awake() {
-    p = gameObject().GetComponent<ParticleSystem>();
-}
+void DesTroyParticle::Awake() { p = gameObject().GetComponent<ParticleSystem>(); }
 
 void DesTroyParticle::OnEnable() {
     if (ParticleSystem* particles = p.Get()) particles->Play();
@@ -26,9 +24,7 @@ void DesTroyParticle::Update() {
     Pool::Release(&gameObject());
 }
 
-void DesTroyParticle::Destroy() {
-    Pool::Release(&gameObject());
-}
+void DesTroyParticle::Destroy() { Pool::Release(&gameObject()); }
 
 HENSTORM_REGISTER_COMPONENT(DesTroyParticle, [](ComponentDeclaration<DesTroyParticle>& d) {
     d.Field("particle", &DesTroyParticle::particle);

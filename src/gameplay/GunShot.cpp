@@ -18,9 +18,7 @@ namespace {
 constexpr float kDegreesPerRadian = 180.0f / 3.1415927f;
 }  // namespace
 
-void GunShot::Start() {
-    ManagerLookup::Resolve(gameManager);
-}
+void GunShot::Start() { ManagerLookup::Resolve(gameManager); }
 
 void GunShot::OnEnable() {
     if (Time::timeScale() == 0) return;

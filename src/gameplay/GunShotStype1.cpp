@@ -15,12 +15,8 @@ struct Shot {
     bool angled;
     float x, y, z;
 };
-constexpr Shot S(float x, float y) {
-    return {false, x, y, 0};
-}
-constexpr Shot A(float x, float y, float z) {
-    return {true, x, y, z};
-}
+constexpr Shot S(float x, float y) { return {false, x, y, 0}; }
+constexpr Shot A(float x, float y, float z) { return {true, x, y, z}; }
 
 // A(c + d, 0.6, d), A(c - d, 0.6, -d) is a pair of parallel bullets 2d apart shifted sideways by c.
 constexpr std::array kLevel1{S(0, 0.6f)};

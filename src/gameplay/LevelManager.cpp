@@ -29,9 +29,7 @@ Routine LevelManager::Wait2TurnSpawn() {
     count = 0;
 }
 
-void LevelManager::Awake() {
-    gameManager = GameManagerBehavior::Find();
-}
+void LevelManager::Awake() { gameManager = GameManagerBehavior::Find(); }
 
 void LevelManager::Start() {
     // A manager listed after this driver in the scene file was not active yet at Awake.

@@ -22,9 +22,7 @@ constexpr float kDiveDepth = -1.0f;          // z of a diving enemy (drawn in fr
 constexpr float kReturnDepth = 1.0f;         // z of the place a returning enemy flies back to
 constexpr float kDegreesToRadians = 3.1415927f / 180.0f;
 
-bool StrictlyInside(float x, float halfWidth) {
-    return x > -halfWidth && x < halfWidth;
-}
+bool StrictlyInside(float x, float halfWidth) { return x > -halfWidth && x < halfWidth; }
 
 Vector3 PathPoint(const ObjectRef& marker, float z) {
     const Vector3 p = marker->transform().position();

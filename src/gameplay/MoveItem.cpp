@@ -18,9 +18,7 @@ constexpr int kUpgrade = 3;
 constexpr int kPowerUp = 4;
 }  // namespace
 
-void MoveItem::OnEnable() {
-    begun_ = false;
-}
+void MoveItem::OnEnable() { begun_ = false; }
 
 void MoveItem::Update() {
     if (!begun_) {

@@ -7,9 +7,7 @@
 
 namespace henstorm {
 
-void MovePlayer::Start() {
-    ManagerLookup::Resolve(gameManager);
-}
+void MovePlayer::Start() { ManagerLookup::Resolve(gameManager); }
 
 void MovePlayer::OnMouseDrag() {
     const GameManagerBehavior* manager = ManagerLookup::Resolve(gameManager);

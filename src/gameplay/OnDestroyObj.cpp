@@ -6,9 +6,7 @@
 
 namespace henstorm {
 
-void OnDestroyObj::OnTriggerEnter2D(Collider2D& other) {
-    Pool::Release(&other.gameObject());
-}
+void OnDestroyObj::OnTriggerEnter2D(Collider2D& other) { Pool::Release(&other.gameObject()); }
 
 HENSTORM_REGISTER_COMPONENT(OnDestroyObj, [](ComponentDeclaration<OnDestroyObj>&) {});
 

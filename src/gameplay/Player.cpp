@@ -54,9 +54,7 @@ Vector3 NextRainPoint() {
 
 Player* Player::instance = nullptr;
 
-void Player::Awake() {
-    ManagerLookup::Resolve(gameManager);
-}
+void Player::Awake() { ManagerLookup::Resolve(gameManager); }
 
 void Player::Start() {
     instance = this;
@@ -126,13 +124,9 @@ void Player::TakePowerBullet() {
     valuegun = kMaxFireLevel;
 }
 
-void Player::HoldPlayer() {
-    SetActive(PauseObj, false);
-}
+void Player::HoldPlayer() { SetActive(PauseObj, false); }
 
-void Player::RealeashPlayer() {
-    SetActive(PauseObj, true);
-}
+void Player::RealeashPlayer() { SetActive(PauseObj, true); }
 
 Routine Player::RandomMoreCoin(ObjectRef clover) {
     Pool::Release(clover.Get());

@@ -22,9 +22,7 @@ constexpr float kDropDepth = 1.0f;
 const Vector3 kDeliveryFrom{0, 6, 0};
 const Vector3 kDeliveryTo{0, -6, 0};
 
-int Percent() {
-    return Random::Range(0, 99);
-}
+int Percent() { return Random::Range(0, 99); }
 
 // Clears the stored purchase if it is `item`; true when it was.
 bool TakeBoughtItem(int item) {

@@ -34,9 +34,7 @@ void PlayDeathSound(bool stopAudio) {
 }
 }  // namespace
 
-bool ShipStrike::IsShip(const Collider2D& other) {
-    return other.gameObject().CompareTag("Player");
-}
+bool ShipStrike::IsShip(const Collider2D& other) { return other.gameObject().CompareTag("Player"); }
 
 void ShipStrike::Strike(GameObject& shipCollider, GameManagerBehavior* gameManager,
                         const ShipStrikeOptions& options) {

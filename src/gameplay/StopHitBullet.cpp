@@ -5,9 +5,7 @@
 
 namespace henstorm {
 
-void StopHitBullet::Start() {
-    ani = gameObject().GetComponent<Animator>();
-}
+void StopHitBullet::Start() { ani = gameObject().GetComponent<Animator>(); }
 
 void StopHitBullet::stop_animation() {
     if (Animator* animator = ani.Get()) animator->SetBool("Hit", false);

@@ -17,24 +17,16 @@ FXSound* FXSound::FindInScene() {
     return nullptr;
 }
 
-void FXSound::PlayClick() {
-    PlayOneShot(THIS ? THIS->ButtonClick : nullptr);
-}
+void FXSound::PlayClick() { PlayOneShot(THIS ? THIS->ButtonClick : nullptr); }
 
 void FXSound::PlayOneShot(const AudioClip* clip) {
     AudioSource* source = THIS ? THIS->fxSound.Get() : nullptr;
     if (source && clip) source->PlayOneShot(clip);
 }
 
-void FXSound::Sound_GunStype1() {
-    LoopOnGun(PlayerGun1);
-}
-void FXSound::Sound_GunStype2() {
-    LoopOnGun(PlayerGun2);
-}
-void FXSound::Sound_GunStype3() {
-    LoopOnGun(PlayerGun3);
-}
+void FXSound::Sound_GunStype1() { LoopOnGun(PlayerGun1); }
+void FXSound::Sound_GunStype2() { LoopOnGun(PlayerGun2); }
+void FXSound::Sound_GunStype3() { LoopOnGun(PlayerGun3); }
 
 void FXSound::SoundGunStop() {
     if (SoundGun) SoundGun->Stop();

@@ -36,13 +36,9 @@ void Settings::ButtonBackgroundMusicClicked() {
     ChangeButtonBackgroundMusic();
 }
 
-void Settings::ChangeButtonMusic() {
-    ShowFace(buttonMusicGame, kMusicKey);
-}
+void Settings::ChangeButtonMusic() { ShowFace(buttonMusicGame, kMusicKey); }
 
-void Settings::ChangeButtonBackgroundMusic() {
-    ShowFace(buttonMusicBackground, kSoundKey);
-}
+void Settings::ChangeButtonBackgroundMusic() { ShowFace(buttonMusicBackground, kSoundKey); }
 
 void Settings::Disable() {
     FXSound::PlayClick();

@@ -5,9 +5,7 @@
 
 namespace henstorm {
 
-GameState TrackingSceneController::CurrentState() {
-    return THIS ? THIS->gameState : GameState::HomeScene;
-}
+GameState TrackingSceneController::CurrentState() { return THIS ? THIS->gameState : GameState::HomeScene; }
 
 void TrackingSceneController::Awake() {
     if (!THIS) {

@@ -6,10 +6,29 @@ namespace henstorm {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-    auto r = ParseCommandLine({"--headless", "--scene", "Level1", "--autoplay", "--seconds", "2.5", "--seed", "7",
-                               "--data-dir", "/tmp/d", "--config-url", "http://127.0.0.1:1/c", "--sandbox", "s.json",
-                               "--width=270", "--height", "480", "--screenshot", "o.png", "--screenshot-at", "1",
-                               "--summary", "-"});
+    auto r = ParseCommandLine({"--headless",
+                               "--scene",
+                               "Level1",
+                               "--autoplay",
+                               "--seconds",
+                               "2.5",
+                               "--seed",
+                               "7",
+                               "--data-dir",
+                               "/tmp/d",
+                               "--config-url",
+                               "http://127.0.0.1:1/c",
+                               "--sandbox",
+                               "s.json",
+                               "--width=270",
+                               "--height",
+                               "480",
+                               "--screenshot",
+                               "o.png",
+                               "--screenshot-at",
+                               "1",
+                               "--summary",
+                               "-"});
     ASSERT_TRUE(r.ok()) << r.error;
     const RunOptions& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay);

@@ -211,9 +211,7 @@ TEST_F(PlayerFinger, PausePanelKeepsTheGameFrozen) {
 // --- drag ----------------------------------------------------------------------------------------
 
 // Screen pixels (top-left origin, as the scripted input takes them) of a world point.
-Vector2 Pixels(float x, float y) {
-    return {270 + x * 96, 480 - y * 96};
-}
+Vector2 Pixels(float x, float y) { return {270 + x * 96, 480 - y * 96}; }
 
 class PlayerDrag : public PlayerTest {
 protected:

@@ -110,9 +110,7 @@ const std::string& Animator::currentStateName() {
     return c ? c->states[state_].name : kNoState;
 }
 
-float Animator::normalizedTime() {
-    return Bound() ? static_cast<float>(NormalizedAt(stateTime_)) : 0.0f;
-}
+float Animator::normalizedTime() { return Bound() ? static_cast<float>(NormalizedAt(stateTime_)) : 0.0f; }
 
 double Animator::NormalizedAt(double stateTime) const {
     const float length = bound_->states[state_].clip.length;

@@ -29,8 +29,6 @@ Color* ColorTarget::Find(GameObject& object) {
     return nullptr;
 }
 
-void ColorTarget::Register(Finder finder) {
-    Finders().push_back(finder);
-}
+void ColorTarget::Register(Finder finder) { Finders().push_back(finder); }
 
 }  // namespace henstorm

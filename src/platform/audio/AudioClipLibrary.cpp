@@ -10,7 +10,8 @@ AudioClipLibrary& AudioClipLibrary::Instance() {
 const AudioClip& AudioClipLibrary::Get(std::string_view name) {
     auto it = clips_.find(name);
     if (it == clips_.end())
-        it = clips_.emplace(std::string(name), std::make_unique<AudioClip>(AudioClip{std::string(name)})).first;
+        it = clips_.emplace(std::string(name), std::make_unique<AudioClip>(AudioClip{std::string(name)}))
+                 .first;
     return *it->second;
 }
 

@@ -25,9 +25,7 @@ void AudioMixer::SetPaused(bool paused) {
     ApplyPause();
 }
 
-void AudioMixer::LateTick(World& world) {
-    output_->Advance(world.clock().unscaledDeltaTime);
-}
+void AudioMixer::LateTick(World& world) { output_->Advance(world.clock().unscaledDeltaTime); }
 
 void AudioMixer::ApplicationPause(World&, bool paused) {
     applicationPaused_ = paused;

@@ -12,9 +12,7 @@ AudioOutput* AudioSource::output() const {
     return mixer ? &mixer->output() : nullptr;
 }
 
-AudioOutput& AudioSource::outputForPlaying() const {
-    return AudioMixer::Of(gameObject().world()).output();
-}
+AudioOutput& AudioSource::outputForPlaying() const { return AudioMixer::Of(gameObject().world()).output(); }
 
 void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
@@ -58,13 +56,9 @@ void AudioSource::Stop() {
     }
 }
 
-void AudioSource::Pause() {
-    SetAllPaused(true);
-}
+void AudioSource::Pause() { SetAllPaused(true); }
 
-void AudioSource::UnPause() {
-    SetAllPaused(false);
-}
+void AudioSource::UnPause() { SetAllPaused(false); }
 
 void AudioSource::SetAllPaused(bool paused) {
     paused_ = paused;
@@ -102,9 +96,7 @@ void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() {
-    Stop();
-}
+void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Declare(ComponentDeclaration<AudioSource>& d) {
     d.Field("clip", &AudioSource::clip);

@@ -60,7 +60,8 @@ public:
     template <class T>
     static constexpr std::uint8_t CallbackFlagsOf() {
         std::uint8_t flags = 0;
-        if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Behaviour::Update)>) flags |= kCallsUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Behaviour::Update)>)
+            flags |= kCallsUpdate;
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Behaviour::FixedUpdate)>)
             flags |= kCallsFixedUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>)

@@ -7,7 +7,7 @@ namespace henstorm {
 /// The world's time state, advanced once per frame by the world. Seconds throughout.
 struct Clock {
     std::uint64_t frameCount = 0;
-    double time = 0;                  // game time: sum of scaled frame times
+    double time = 0;  // game time: sum of scaled frame times
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;  // sum of unscaled frame times (simulated in headless runs)
     double fixedTime = 0;             // game time of the last fixed step

@@ -14,9 +14,12 @@ Log::Sink& CurrentSink() {
 }
 const char* Prefix(Log::Level level) {
     switch (level) {
-        case Log::Level::Warning: return "warning: ";
-        case Log::Level::Error: return "error: ";
-        default: return "";
+        case Log::Level::Warning:
+            return "warning: ";
+        case Log::Level::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 }  // namespace

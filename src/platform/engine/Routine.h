@@ -17,17 +17,28 @@ struct RoutineHandle {
 };
 
 /// What a suspended routine waits for.
-enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedStep, Until, Child };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    Seconds,
+    SecondsRealtime,
+    EndOfFrame,
+    FixedStep,
+    Until,
+    Child
+};
 
 /// The return type of a routine: a C++20 coroutine that awaits the engine's waits.
 /// Started with `Behaviour::StartRoutine`, or awaited from another routine (`co_await Child()`).
 class Routine {
 public:
     struct promise_type {
-        std::uint32_t slot = 0;                  // scheduler slot of the whole chain
-        std::coroutine_handle<> continuation;    // the routine that awaits this one, if any
+        std::uint32_t slot = 0;                // scheduler slot of the whole chain
+        std::coroutine_handle<> continuation;  // the routine that awaits this one, if any
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct Final {

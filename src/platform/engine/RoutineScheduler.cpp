@@ -107,17 +107,22 @@ void RoutineScheduler::Run(std::uint32_t index) {
 
 bool RoutineScheduler::IsDue(const Slot& slot, Phase phase) const {
     switch (slot.kind) {
-        case WaitKind::FixedStep: return phase == Phase::Fixed && slot.tick < tick_;
-        case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame && slot.tick < tick_;
-        case WaitKind::NextFrame: return phase == Phase::Frame && slot.frame < clock_.frameCount;
+        case WaitKind::FixedStep:
+            return phase == Phase::Fixed && slot.tick < tick_;
+        case WaitKind::EndOfFrame:
+            return phase == Phase::EndOfFrame && slot.tick < tick_;
+        case WaitKind::NextFrame:
+            return phase == Phase::Frame && slot.frame < clock_.frameCount;
         case WaitKind::Seconds:
             return phase == Phase::Frame && slot.frame < clock_.frameCount && clock_.time >= slot.due;
         case WaitKind::SecondsRealtime:
             return phase == Phase::Frame && slot.frame < clock_.frameCount &&
                    clock_.realtimeSinceStartup >= slot.due;
         case WaitKind::Until:
-            return phase == Phase::Frame && slot.frame < clock_.frameCount && slot.predicate(slot.predicateState);
-        default: return false;
+            return phase == Phase::Frame && slot.frame < clock_.frameCount &&
+                   slot.predicate(slot.predicateState);
+        default:
+            return false;
     }
 }
 
@@ -141,8 +146,10 @@ void RoutineScheduler::Free(std::uint32_t index) {
     if (!slot.inUse) return;
     std::coroutine_handle<> root = slot.root;
     Behaviour* owner = slot.owner;
-    if (slot.ownerPrev) slots_[slot.ownerPrev].ownerNext = slot.ownerNext;
-    else if (owner) owner->firstRoutine_ = slot.ownerNext;
+    if (slot.ownerPrev)
+        slots_[slot.ownerPrev].ownerNext = slot.ownerNext;
+    else if (owner)
+        owner->firstRoutine_ = slot.ownerNext;
     if (slot.ownerNext) slots_[slot.ownerNext].ownerPrev = slot.ownerPrev;
     std::uint32_t nextGeneration = slot.generation + 1;
     slot = Slot{};

@@ -68,9 +68,7 @@ Vector3 Transform::position() const { return World().position; }
 float Transform::rotationZ() const { return World().rotationZ; }
 Vector3 Transform::lossyScale() const { return World().scale; }
 
-void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotationZ(float degrees) {
     SetLocalRotationZ(parent_ ? degrees - parent_->rotationZ() : degrees);

@@ -46,7 +46,9 @@ public:
     /// Re-parents; with `worldPositionStays` the world pose is kept. nullptr makes it a root.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     std::size_t childCount() const { return children_.size(); }
-    Transform* GetChild(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    Transform* GetChild(std::size_t index) const {
+        return index < children_.size() ? children_[index] : nullptr;
+    }
     const std::vector<Transform*>& children() const { return children_; }
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);

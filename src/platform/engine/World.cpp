@@ -182,7 +182,8 @@ void World::DestroyImmediate(GameObject& object) {
 
 void World::DestroyTree(GameObject& object) {
     // Children first, so a parent's OnDestroy still finds its transform intact.
-    while (!object.transform_.children_.empty()) DestroyTree(object.transform_.children_.back()->gameObject());
+    while (!object.transform_.children_.empty())
+        DestroyTree(object.transform_.children_.back()->gameObject());
     for (std::size_t i = object.components_.size(); i-- > 0;) {
         auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
         if (!b) continue;
@@ -294,9 +295,9 @@ void World::RunList(std::vector<Behaviour*>& list, void (Behaviour::*callback)()
         if (b && b->started_) (b->*callback)();
     }
     if (!holes) return;
-    std::uint32_t Behaviour::*slot = &list == &updateList_ ? &Behaviour::updateSlot_
-                                       : &list == &fixedList_ ? &Behaviour::fixedSlot_
-                                                              : &Behaviour::lateSlot_;
+    std::uint32_t Behaviour::*slot = &list == &updateList_  ? &Behaviour::updateSlot_
+                                     : &list == &fixedList_ ? &Behaviour::fixedSlot_
+                                                            : &Behaviour::lateSlot_;
     std::size_t out = 0;
     for (Behaviour* b : list) {
         if (!b) continue;

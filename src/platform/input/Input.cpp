@@ -15,21 +15,11 @@ const InputState& State() {
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && State().pressBegan;
-}
-bool Input::GetMouseButton(int button) {
-    return button == 0 && State().pressHeld;
-}
-bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && State().pressEnded;
-}
-Vector3 Input::mousePosition() {
-    return State().pointer;
-}
-int Input::touchCount() {
-    return State().touchCount;
-}
+bool Input::GetMouseButtonDown(int button) { return button == 0 && State().pressBegan; }
+bool Input::GetMouseButton(int button) { return button == 0 && State().pressHeld; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && State().pressEnded; }
+Vector3 Input::mousePosition() { return State().pointer; }
+int Input::touchCount() { return State().touchCount; }
 
 Touch Input::GetTouch(int index) {
     const InputState& state = State();

@@ -8,9 +8,7 @@ void ScriptedInput::Press(Vector2 pixels) {
     liftAfterPoll_ = false;
 }
 
-void ScriptedInput::MoveTo(Vector2 pixels) {
-    next_.pointer = pixels;
-}
+void ScriptedInput::MoveTo(Vector2 pixels) { next_.pointer = pixels; }
 
 void ScriptedInput::Lift() {
     next_.pressed = false;
@@ -22,9 +20,7 @@ void ScriptedInput::Tap(Vector2 pixels) {
     liftAfterPoll_ = true;
 }
 
-void ScriptedInput::PressBack() {
-    next_.back = true;
-}
+void ScriptedInput::PressBack() { next_.back = true; }
 
 void ScriptedInput::Poll(InputSample& sample) {
     sample = next_;

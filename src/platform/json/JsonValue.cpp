@@ -28,9 +28,7 @@ std::string Describe(const nlohmann::json& value) {
 
 }  // namespace
 
-JsonValue::Error::Error(std::string problem) : problem_(std::move(problem)) {
-    Rebuild();
-}
+JsonValue::Error::Error(std::string problem) : problem_(std::move(problem)) { Rebuild(); }
 
 void JsonValue::Error::AddMember(std::string_view name) {
     const bool joinWithDot = !path_.empty() && path_.front() != '[';

@@ -25,10 +25,10 @@ concept JsonRecordType = requires(const nlohmann::json& json, T& record) {
 /// never a number, a boolean never an integer. An integer member accepts an integral-valued number such as
 /// 3.0 but rejects 3.5 and anything outside its range. Used by the record helpers; throws JsonValue::Error.
 class JsonValue {
-  public:
+public:
     /// Why a value could not be read, naming the member path that held it (e.g. "waves[2].count").
     class Error : public std::exception {
-      public:
+    public:
         explicit Error(std::string problem);
         /// Prefixes the path with the member that contained the failing value.
         void AddMember(std::string_view name);
@@ -36,7 +36,7 @@ class JsonValue {
         void AddIndex(std::size_t index);
         const char* what() const noexcept override { return message_.c_str(); }
 
-      private:
+    private:
         void Rebuild();
 
         std::string path_;
@@ -101,7 +101,7 @@ class JsonValue {
         }
     }
 
-  private:
+private:
     template <class T>
     struct IsVector : std::false_type {};
     template <class T, class Allocator>

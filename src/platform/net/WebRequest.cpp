@@ -59,21 +59,13 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestOptions o
     return request;
 }
 
-const std::string& WebRequest::error() const {
-    return isDone() ? error_ : EmptyText();
-}
+const std::string& WebRequest::error() const { return isDone() ? error_ : EmptyText(); }
 
-long WebRequest::responseCode() const {
-    return isDone() ? responseCode_ : 0;
-}
+long WebRequest::responseCode() const { return isDone() ? responseCode_ : 0; }
 
-const std::string& WebRequest::text() const {
-    return isDone() ? text_ : EmptyText();
-}
+const std::string& WebRequest::text() const { return isDone() ? text_ : EmptyText(); }
 
-void WebRequest::Abort() {
-    Finish("aborted", 0, {});
-}
+void WebRequest::Abort() { Finish("aborted", 0, {}); }
 
 void WebRequest::Finish(std::string error, long responseCode, std::string text) {
     if (settled_.exchange(true, std::memory_order_acq_rel)) return;

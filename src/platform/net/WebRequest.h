@@ -12,7 +12,7 @@ namespace henstorm {
 /// The caller owns the request through the returned shared_ptr; dropping it early cancels the transfer.
 /// The result accessors read empty / 0 until `isDone()` is true, and never change afterwards.
 class WebRequest {
-  public:
+public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
@@ -33,7 +33,7 @@ class WebRequest {
     /// arrived. The transfer itself is cancelled by the worker shortly after. Main thread.
     void Abort();
 
-  private:
+private:
     friend class WebWorker;
 
     WebRequest() = default;

@@ -20,9 +20,7 @@ constexpr long maxRedirects = 5;
 constexpr int busyPollMs = 50;
 constexpr int idlePollMs = 60'000;
 
-CURLM* Multi(void* handle) {
-    return static_cast<CURLM*>(handle);
-}
+CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 
 }  // namespace
 

@@ -16,7 +16,7 @@ class WebRequest;
 /// The one thread that runs every web transfer, started by the first request and joined at exit.
 /// It holds requests weakly: a request its caller dropped or aborted is cancelled within a poll interval.
 class WebWorker {
-  public:
+public:
     WebWorker(const WebWorker&) = delete;
     WebWorker& operator=(const WebWorker&) = delete;
     ~WebWorker();
@@ -26,7 +26,7 @@ class WebWorker {
     static void Submit(const std::shared_ptr<WebRequest>& request, std::string url,
                        const WebRequestOptions& options);
 
-  private:
+private:
     struct Job {
         std::weak_ptr<WebRequest> request;
         std::string url;

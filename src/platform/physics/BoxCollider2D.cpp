@@ -4,9 +4,7 @@
 
 namespace henstorm {
 
-ColliderShape BoxCollider2D::shape() const {
-    return {ColliderShape::Kind::Box, 0, size};
-}
+ColliderShape BoxCollider2D::shape() const { return {ColliderShape::Kind::Box, 0, size}; }
 
 HENSTORM_REGISTER_COMPONENT(BoxCollider2D, [](ComponentDeclaration<BoxCollider2D>& d) {
     d.Field("isTrigger", &BoxCollider2D::isTrigger);

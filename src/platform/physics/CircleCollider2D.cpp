@@ -4,9 +4,7 @@
 
 namespace henstorm {
 
-ColliderShape CircleCollider2D::shape() const {
-    return {ColliderShape::Kind::Circle, radius, {}};
-}
+ColliderShape CircleCollider2D::shape() const { return {ColliderShape::Kind::Circle, radius, {}}; }
 
 HENSTORM_REGISTER_COMPONENT(CircleCollider2D, [](ComponentDeclaration<CircleCollider2D>& d) {
     d.Field("isTrigger", &CircleCollider2D::isTrigger);

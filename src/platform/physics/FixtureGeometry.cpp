@@ -15,9 +15,7 @@ constexpr float kMinExtent = 0.001f;
 float Extent(float value) {
     return std::isfinite(value) ? std::max(std::abs(value), kMinExtent) : kMinExtent;
 }
-float Finite(float value) {
-    return std::isfinite(value) ? value : 0.0f;
-}
+float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 
 }  // namespace
 

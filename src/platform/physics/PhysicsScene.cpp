@@ -58,7 +58,7 @@ bool RidesRigidbody(const Rigidbody2D* rigidbody, bool trigger) {
 // Records overlap starts during the step, and keeps apart colliders of one object or one rigidbody (a
 // trigger on a non-dynamic rigidbody has a body of its own, but is still part of that rigidbody).
 class PhysicsScene::Contacts final : public b2ContactListener, public b2ContactFilter {
-  public:
+public:
     explicit Contacts(const std::vector<ColliderRecord>& colliders) : colliders_(colliders) {}
 
     std::vector<TriggerPair> begun;
@@ -77,7 +77,7 @@ class PhysicsScene::Contacts final : public b2ContactListener, public b2ContactF
         begun.push_back({IdOf(*a), IdOf(*b)});
     }
 
-  private:
+private:
     const ColliderRecord& RecordOf(b2Fixture& fixture) const {
         return colliders_[fixture.GetUserData().pointer];
     }
@@ -104,13 +104,9 @@ PhysicsScene::~PhysicsScene() = default;
 
 // --- colliders -------------------------------------------------------------------------------
 
-void PhysicsScene::AddCollider(Collider2D& collider) {
-    Attach(collider, NearestEnabledRigidbody(collider));
-}
+void PhysicsScene::AddCollider(Collider2D& collider) { Attach(collider, NearestEnabledRigidbody(collider)); }
 
-void PhysicsScene::RemoveCollider(Collider2D& collider) {
-    Detach(collider);
-}
+void PhysicsScene::RemoveCollider(Collider2D& collider) { Detach(collider); }
 
 void PhysicsScene::Attach(Collider2D& collider, Rigidbody2D* rigidbody) {
     const std::uint32_t slot = TakeSlot(colliders_, freeColliders_);

@@ -44,9 +44,7 @@ PhysicsWorld2D& PhysicsWorld2D::Of(World& world) {
     return world.AddModule(std::make_unique<PhysicsWorld2D>());
 }
 
-Collider2D* PhysicsWorld2D::OverlapPoint(Vector2 worldPoint) {
-    return scene_->ColliderAt(worldPoint);
-}
+Collider2D* PhysicsWorld2D::OverlapPoint(Vector2 worldPoint) { return scene_->ColliderAt(worldPoint); }
 
 void PhysicsWorld2D::CollectColliders(std::vector<const Collider2D*>& out) const {
     scene_->CollectColliders(out);

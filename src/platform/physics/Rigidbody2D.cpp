@@ -7,9 +7,7 @@
 
 namespace henstorm {
 
-Vector2 Rigidbody2D::velocity() const {
-    return scene_ ? scene_->VelocityOf(*this) : velocity_;
-}
+Vector2 Rigidbody2D::velocity() const { return scene_ ? scene_->VelocityOf(*this) : velocity_; }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     velocity_ = velocity;

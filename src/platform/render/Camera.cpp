@@ -29,13 +29,9 @@ HENSTORM_REGISTER_COMPONENT(Camera, [](ComponentDeclaration<Camera>& d) {
     d.Field("orthographicSize", &Camera::orthographicSize);
 });
 
-void Camera::OnEnable() {
-    EnabledCameras().push_back(this);
-}
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
 
-void Camera::OnDisable() {
-    std::erase(EnabledCameras(), this);
-}
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 Camera* Camera::main() {
     const World* world = World::TryCurrent();

@@ -13,17 +13,11 @@ constexpr float kRadiansToDegrees = 57.29577951308232f;
 // Below this a quad counts as unrotated (radians of its u axis off the x axis).
 constexpr float kStraight = 1e-4f;
 
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
-SDL_Color ToSdl(Color c) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-}
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-SDL_Rect ToSdl(const PixelRect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
+SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 // An axis-aligned quad on whole pixels, with the flips its axes ask for.
 struct StraightQuad {

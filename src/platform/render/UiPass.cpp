@@ -21,9 +21,7 @@ Affine2 QuadOf(const Rect& rect, const Affine2& toOutput) {
            Affine2::Scale({rect.width, -rect.height});
 }
 
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // Splits a length into a start inset, a middle and an end inset; insets shrink together when too long.
 void Insets(float length, float& start, float& end) {

@@ -16,9 +16,7 @@
 namespace henstorm {
 namespace {
 
-PixelRect WholeImage(const PaintedSprite& art) {
-    return {0, 0, art.image.width(), art.image.height()};
-}
+PixelRect WholeImage(const PaintedSprite& art) { return {0, 0, art.image.width(), art.image.height()}; }
 
 // The unit quad of a picture `size` world units big, placed by `pivot` at the local origin.
 Affine2 PivotedQuad(Vector2 size, Vector2 pivot) {
@@ -26,9 +24,7 @@ Affine2 PivotedQuad(Vector2 size, Vector2 pivot) {
            Affine2::Scale({size.x, -size.y});
 }
 
-Color Times(Color a, float alpha) {
-    return {a.r, a.g, a.b, a.a * alpha};
-}
+Color Times(Color a, float alpha) { return {a.r, a.g, a.b, a.a * alpha}; }
 
 }  // namespace
 

@@ -59,9 +59,7 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) {
     return it == types.byType.end() ? nullptr : it->second;
 }
 
-const ComponentType* ComponentRegistry::TypeOf(const Component& component) {
-    return Find(typeid(component));
-}
+const ComponentType* ComponentRegistry::TypeOf(const Component& component) { return Find(typeid(component)); }
 
 bool ComponentRegistry::CallMethod(Component& component, std::string_view method, const MethodArg& arg) {
     const ComponentType* type = TypeOf(component);

@@ -12,7 +12,8 @@ bool Prefab::BuildInto(World& world, GameObject& root, std::string& error) const
     return false;
 }
 
-GameObject* Prefab::InstantiateInactive(World& world, Vector3 position, float rotationZ, GameObject* parent) const {
+GameObject* Prefab::InstantiateInactive(World& world, Vector3 position, float rotationZ,
+                                        GameObject* parent) const {
     GameObject& root = world.CreateObject(name_, parent, false);
     std::string error;
     if (!BuildInto(world, root, error)) {

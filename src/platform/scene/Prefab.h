@@ -25,7 +25,8 @@ public:
 
     /// A new instance at a world position and z rotation (degrees), under `parent` if given. Awake and
     /// OnEnable run after the whole instance is built and placed. nullptr (logged) if it cannot be built.
-    GameObject* Instantiate(World& world, Vector3 position, float rotationZ = 0, GameObject* parent = nullptr) const;
+    GameObject* Instantiate(World& world, Vector3 position, float rotationZ = 0,
+                            GameObject* parent = nullptr) const;
     /// The same, but the root stays inactive whatever the template says (the pool activates it).
     GameObject* InstantiateInactive(World& world, Vector3 position, float rotationZ = 0,
                                     GameObject* parent = nullptr) const;

@@ -47,14 +47,16 @@ const Prefab* PrefabLibrary::Load(std::string_view name, std::string* error) {
         byPrefab_.emplace(&entry.prefab, &entry);
         it = entries_.emplace(std::string(name), std::move(fresh)).first;
 
-        entry.description = SceneParser::ParseFile(folder_, name, SceneParser::FileKind::Template, *this, entry.error);
+        entry.description =
+            SceneParser::ParseFile(folder_, name, SceneParser::FileKind::Template, *this, entry.error);
         if (!entry.description) {
             entry.state = State::Failed;
             // A template that named this one in a field holds its pointer; instancing it reports why.
-            entry.prefab = Prefab(std::string(name), [failed = &entry](World&, GameObject&, std::string& message) {
-                message = failed->error;
-                return false;
-            });
+            entry.prefab =
+                Prefab(std::string(name), [failed = &entry](World&, GameObject&, std::string& message) {
+                    message = failed->error;
+                    return false;
+                });
         } else {
             const SceneDescription* description = entry.description.get();
             entry.prefab = Prefab(

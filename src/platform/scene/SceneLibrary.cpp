@@ -88,9 +88,7 @@ const SceneDescription* SceneLibrary::Parsed(int buildIndex, std::string& error)
     return slot.get();
 }
 
-bool SceneLibrary::Check(int buildIndex, std::string& error) {
-    return Parsed(buildIndex, error) != nullptr;
-}
+bool SceneLibrary::Check(int buildIndex, std::string& error) { return Parsed(buildIndex, error) != nullptr; }
 
 bool SceneLibrary::Build(int buildIndex, World& world, std::string& error) {
     const SceneDescription* scene = Parsed(buildIndex, error);

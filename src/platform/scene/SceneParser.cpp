@@ -30,9 +30,7 @@ struct NoObjects final : ReferenceResolver {
     GameObject* ObjectAt(int) const override { return nullptr; }
 };
 
-std::string Quoted(std::string_view text) {
-    return json(std::string(text)).dump();
-}
+std::string Quoted(std::string_view text) { return json(std::string(text)).dump(); }
 
 }  // namespace
 

@@ -118,9 +118,7 @@ bool MoveAside(const std::string& path, std::string* aside, std::string* error) 
 
 }  // namespace
 
-SettingsDatabase::~SettingsDatabase() {
-    Close();
-}
+SettingsDatabase::~SettingsDatabase() { Close(); }
 
 bool SettingsDatabase::Open(const std::string& requestedPath, std::string* error) {
     Close();

@@ -19,7 +19,7 @@ using SettingsValue = std::variant<std::int32_t, float, std::string>;
 /// and writes single keys inside a transaction that opens at the first write after a commit.
 /// Not thread-safe; every SQL error is logged.
 class SettingsDatabase {
-  public:
+public:
     /// Receives one stored key and its value while the file is read.
     using RowVisitor = std::function<void(std::string_view key, SettingsValue value)>;
 
@@ -55,7 +55,7 @@ class SettingsDatabase {
     /// Makes every write so far durable; true when there was nothing to commit.
     bool Commit();
 
-  private:
+private:
     enum Statement { Upsert, Remove, RemoveAll, Begin, End, StatementCount };
     enum class OpenOutcome { Opened, Unusable, Failed };
 

@@ -17,12 +17,8 @@ SettingsStore::~SettingsStore() {
     if (current == this) current = nullptr;
 }
 
-SettingsStore* SettingsStore::Current() {
-    return current;
-}
-void SettingsStore::SetCurrent(SettingsStore* store) {
-    current = store;
-}
+SettingsStore* SettingsStore::Current() { return current; }
+void SettingsStore::SetCurrent(SettingsStore* store) { current = store; }
 
 bool SettingsStore::Open(const std::string& path, std::string* error) {
     Close();
@@ -58,9 +54,7 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     return value ? *value : std::string(defaultValue);
 }
 
-bool SettingsStore::HasKey(std::string_view key) const {
-    return values.find(key) != values.end();
-}
+bool SettingsStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
 
 // Each setter skips a write that changes nothing, so a game that sets the same value every frame causes no
 // disk traffic.
@@ -107,19 +101,13 @@ void SettingsStore::DeleteAll() {
     if (database.IsOpen()) database.DeleteAll();
 }
 
-bool SettingsStore::Save() {
-    return database.IsOpen() && database.Commit();
-}
+bool SettingsStore::Save() { return database.IsOpen() && database.Commit(); }
 
 void SettingsStore::EndOfFrame() {
     if (database.HasPendingWrites()) database.Commit();
 }
 
-void SettingsStore::OnPause() {
-    database.Commit();
-}
-void SettingsStore::OnQuit() {
-    database.Commit();
-}
+void SettingsStore::OnPause() { database.Commit(); }
+void SettingsStore::OnQuit() { database.Commit(); }
 
 }  // namespace henstorm

@@ -13,7 +13,7 @@ namespace henstorm {
 /// a killed process loses at most the writes since the last commit. A key holds one type at a time (the last
 /// write wins); reading it as another type gives the caller's default. Main thread only.
 class SettingsStore {
-  public:
+public:
     /// An empty store without a file: values stay in memory until Open().
     SettingsStore() = default;
     SettingsStore(const SettingsStore&) = delete;
@@ -63,7 +63,7 @@ class SettingsStore {
     /// Called when the application quits; commits.
     void OnQuit();
 
-  private:
+private:
     // Lets the cache be searched with a string_view without building a std::string.
     struct KeyHash {
         using is_transparent = void;

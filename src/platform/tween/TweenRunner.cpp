@@ -36,8 +36,6 @@ TweenHandle TweenRunner::Rotate(Transform& target, float degreesZ, float seconds
     return table_->Add(std::move(definition));
 }
 
-void TweenRunner::LateTick(World& world) {
-    table_->Advance(world.clock().time, world.clock().unscaledTime);
-}
+void TweenRunner::LateTick(World& world) { table_->Advance(world.clock().time, world.clock().unscaledTime); }
 
 }  // namespace henstorm

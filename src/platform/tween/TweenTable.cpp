@@ -8,19 +8,16 @@ constexpr std::size_t kInitialSlots = 64;
 // Frame times summed in float land a hair short of round durations; this keeps them on time.
 constexpr float kEndTolerance = 1e-5f;
 
-bool HasTarget(const TweenTable::Definition& definition) {
-    return !(definition.target == ObjectRef{});
-}
+bool HasTarget(const TweenTable::Definition& definition) { return !(definition.target == ObjectRef{}); }
 }  // namespace
 
-TweenTable::TweenTable() {
-    slots_.Reserve(kInitialSlots);
-}
+TweenTable::TweenTable() { slots_.Reserve(kInitialSlots); }
 
 TweenHandle TweenTable::Add(Definition definition) {
     std::uint32_t index = slots_.Acquire();
     Slot& slot = slots_[index];
-    if (!(definition.seconds > 0)) definition.seconds = 0;  // negative and NaN durations end at the next advance
+    if (!(definition.seconds > 0))
+        definition.seconds = 0;  // negative and NaN durations end at the next advance
     slot.definition = std::move(definition);
     slot.active = true;
     slot.fresh = advancing_;
@@ -54,7 +51,8 @@ void TweenTable::Advance(double time, double unscaledTime) {
         Slot& slot = slots_[i];
         if (!slot.active || slot.fresh) continue;
         Definition& definition = slot.definition;
-        const auto elapsed = static_cast<float>((definition.unscaled ? unscaledTime : time) - definition.start);
+        const auto elapsed =
+            static_cast<float>((definition.unscaled ? unscaledTime : time) - definition.start);
         const bool done = elapsed >= definition.seconds - kEndTolerance;
         if (HasTarget(definition)) {
             GameObject* object = definition.target.Get();
@@ -62,9 +60,9 @@ void TweenTable::Advance(double time, double unscaledTime) {
                 Free(i);  // the object went: stop without a word
                 continue;
             }
-            float z =
-                done ? definition.toZ
-                     : definition.fromZ + (definition.toZ - definition.fromZ) * ApplyEase(definition.ease, elapsed / definition.seconds);
+            float z = done ? definition.toZ
+                           : definition.fromZ + (definition.toZ - definition.fromZ) *
+                                                    ApplyEase(definition.ease, elapsed / definition.seconds);
             object->transform().SetLocalRotationZ(z);
         }
         if (!done) continue;

@@ -9,9 +9,7 @@ void Button::Press() {
     if (accepts()) onClick.Invoke();
 }
 
-void Button::PointerDown() {
-    pressed_ = accepts();
-}
+void Button::PointerDown() { pressed_ = accepts(); }
 
 void Button::PointerUp(bool releasedInside) {
     const bool wasPressed = pressed_;

@@ -16,9 +16,7 @@ void ButtonClickEvent::RemoveListener(ListenerId id) {
     std::erase_if(tokens_, [id](const auto& entry) { return entry.first == id; });
 }
 
-void ButtonClickEvent::RemoveAllListeners() {
-    tokens_.clear();
-}
+void ButtonClickEvent::RemoveAllListeners() { tokens_.clear(); }
 
 void ButtonClickEvent::Invoke() {
     for (std::size_t i = 0; i < calls.size(); ++i)  // indexed: a call may change the list

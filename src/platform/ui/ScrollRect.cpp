@@ -9,15 +9,9 @@
 
 namespace henstorm {
 namespace {
-float& AxisOf(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float AxisOf(const Rect& r, int axis) {
-    return axis == 0 ? r.x : r.y;
-}
-float Extent(const Rect& r, int axis) {
-    return axis == 0 ? r.width : r.height;
-}
+float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float AxisOf(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
+float Extent(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 // Below this speed (canvas units per second) coasting stops.
 constexpr float kRestSpeed = 1.0f;
 // How quickly the drag velocity follows the pointer (per second).

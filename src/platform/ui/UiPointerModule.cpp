@@ -14,15 +14,11 @@ Vector2 ToOutput(Vector2 screenPixels) {
     return {screenPixels.x, static_cast<float>(Screen::height()) - screenPixels.y};
 }
 
-Vector2 Linear(const Affine2& m, Vector2 v) {
-    return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y};
-}
+Vector2 Linear(const Affine2& m, Vector2 v) { return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y}; }
 
 }  // namespace
 
-Letterbox UiPointerModule::ScreenBox() {
-    return {0, 0, Screen::width(), Screen::height()};
-}
+Letterbox UiPointerModule::ScreenBox() { return {0, 0, Screen::width(), Screen::height()}; }
 
 void UiPointerModule::PollInput(World& world) {
     const InputState& state = input_.state();

@@ -8,9 +8,7 @@ void SdlInput::PressDown(Vector2 pixels) {
     pressedSincePoll_ = true;
 }
 
-void SdlInput::MoveTo(Vector2 pixels) {
-    level_.pointer = pixels;
-}
+void SdlInput::MoveTo(Vector2 pixels) { level_.pointer = pixels; }
 
 void SdlInput::PressUp(Vector2 pixels) {
     level_.pointer = pixels;

@@ -14,9 +14,7 @@
 namespace henstorm {
 namespace {
 
-bool HasValue(const char* variable) {
-    return variable && *variable;
-}
+bool HasValue(const char* variable) { return variable && *variable; }
 
 }  // namespace
 
@@ -80,9 +78,7 @@ bool SdlWindow::ReadPixels(Image32& out) {
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Row(0), width * 4) == 0;
 }
 
-void SdlWindow::Present() {
-    SDL_RenderPresent(renderer_);
-}
+void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
 
 void SdlWindow::UpdateScreenSize() const {
     int width = 1, height = 1;

@@ -37,9 +37,7 @@ AnimationClip Clip(float length, bool loop, std::vector<AnimationTrack> tracks =
     return {"clip", length, loop, std::move(tracks), std::move(events)};
 }
 
-AnimatorCondition When(std::string parameter, bool value = true) {
-    return {std::move(parameter), value};
-}
+AnimatorCondition When(std::string parameter, bool value = true) { return {std::move(parameter), value}; }
 
 std::shared_ptr<const AnimatorController> Linked(AnimatorController controller) {
     std::string error;

@@ -57,8 +57,8 @@ TEST_F(LifecycleTest, AwakeEnableStartUpdateInFrameOrder) {
     EXPECT_EQ(Take(), (Calls{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
 
     world.Step();  // 1/60 s < the 0.02 s fixed step: no FixedUpdate yet
-    EXPECT_EQ(Take(), (Calls{"parent.Start", "child.Start", "parent.Update", "child.Update", "parent.LateUpdate",
-                             "child.LateUpdate"}));
+    EXPECT_EQ(Take(), (Calls{"parent.Start", "child.Start", "parent.Update", "child.Update",
+                             "parent.LateUpdate", "child.LateUpdate"}));
     world.Step();
     EXPECT_EQ(Take(), (Calls{"parent.FixedUpdate", "child.FixedUpdate", "parent.Update", "child.Update",
                              "parent.LateUpdate", "child.LateUpdate"}));

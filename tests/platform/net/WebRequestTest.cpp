@@ -29,7 +29,7 @@ bool WaitUntilDone(const WebRequest& request, std::chrono::milliseconds deadline
 
 /// A loopback HTTP server on an ephemeral port with the routes the tests fetch.
 class WebRequestTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         // One request per connection: a connection curl keeps open would hold up stop() for seconds.
         server_.set_keep_alive_max_count(1);

@@ -45,14 +45,10 @@ GameObject& Make(World& world, std::string_view name, Vector2 at, Side side = {}
     return object;
 }
 
-const std::vector<std::string>& Log(GameObject& object) {
-    return object.GetComponent<EnterLog>()->names;
-}
+const std::vector<std::string>& Log(GameObject& object) { return object.GetComponent<EnterLog>()->names; }
 
 // Three frames of 1/60 s always hold at least one fixed step of 0.02 s.
-void StepPhysics(test::TestWorld& world) {
-    world.Step(3);
-}
+void StepPhysics(test::TestWorld& world) { world.Step(3); }
 
 TEST(TriggerContactTest, TransformMovedTriggersGetOneEnterPerOverlapStartOnBothSides) {
     test::TestWorld world;

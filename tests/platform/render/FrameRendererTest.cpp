@@ -62,9 +62,7 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-void PrintTo(const Rgb& c, std::ostream* out) {
-    *out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
+void PrintTo(const Rgb& c, std::ostream* out) { *out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")"; }
 
 // A 90 x 160 picture (16 pixels per world unit) unless a test asks for another size.
 class FrameRendererTest : public ::testing::Test {

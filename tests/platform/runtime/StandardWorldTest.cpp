@@ -24,7 +24,8 @@ public:
 
 using henstorm::ComponentDeclaration;
 using henstorm::DragCounter;
-HENSTORM_REGISTER_COMPONENT(DragCounter, [](ComponentDeclaration<DragCounter>& d) { d.Field("id", &DragCounter::id); });
+HENSTORM_REGISTER_COMPONENT(DragCounter,
+                            [](ComponentDeclaration<DragCounter>& d) { d.Field("id", &DragCounter::id); });
 
 namespace henstorm {
 namespace {
@@ -39,7 +40,8 @@ protected:
         fs::create_directories(root / "scenes");
         fs::create_directories(root / "prefabs");
         std::ofstream(root / "scenes" / "build.json") << R"({"scenes": ["Field", "Broken"]})";
-        std::ofstream(root / "scenes" / "Broken.json") << R"({"objects": [{"id": "x", "components": [{"type": "Nope"}]}]})";
+        std::ofstream(root / "scenes" / "Broken.json")
+            << R"({"objects": [{"id": "x", "components": [{"type": "Nope"}]}]})";
         std::ofstream(root / "scenes" / "Field.json") << R"({"objects": [
             {"id": "cam", "name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
             {"id": "ship", "name": "Player", "transform": {"position": [1, -3, 0]},

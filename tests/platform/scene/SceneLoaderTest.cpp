@@ -186,9 +186,7 @@ struct BadFile {
     std::vector<std::string> mentions;
 };
 
-void PrintTo(const BadFile& bad, std::ostream* out) {
-    *out << bad.name;
-}
+void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
 
 class SceneErrorTest : public ::testing::TestWithParam<BadFile> {};
 

@@ -36,7 +36,7 @@ void WriteFile(const fs::path& file, const std::string& bytes) {
 }
 
 class SettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "henstorm-settings-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -16,9 +16,7 @@ std::vector<const Pattern::Step*> TrackSteps(const ClipRecipe& clip, const ClipR
     return steps;
 }
 
-float Frequency(float midi) {
-    return 440.0f * std::exp2((midi - 69.0f) / 12.0f);
-}
+float Frequency(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
 
 }  // namespace
 

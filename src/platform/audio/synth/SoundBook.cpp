@@ -84,9 +84,7 @@ void RenderAll(std::vector<Job>& jobs) {
 
 }  // namespace
 
-SoundBook::~SoundBook() {
-    WaitForAll();
-}
+SoundBook::~SoundBook() { WaitForAll(); }
 
 void SoundBook::WaitForAll() const {
     for (const auto& [name, entry] : clips_)

@@ -6,9 +6,7 @@
 namespace henstorm {
 namespace {
 
-Color Premultiply(Color c) {
-    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-}
+Color Premultiply(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 
 }  // namespace
 

@@ -94,7 +94,7 @@ void PaintCanvas::DrawImage(const Image32& picture, int dx, int dy, BlendMode bl
 }
 
 void PaintCanvas::DrawImage(const Image32& picture, PixelRect source, int dx, int dy, BlendMode blend,
-                       float opacity) {
+                            float opacity) {
     Image32& image = *target_;
     source = source.Grown(0, picture.width(), picture.height());
     // Offset from target pixels to picture pixels.

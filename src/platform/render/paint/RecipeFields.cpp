@@ -80,9 +80,7 @@ Vector2 RecipeFields::ReadPair(const nlohmann::json& value, std::string_view wha
     return {value[0].get<float>(), value[1].get<float>()};
 }
 
-Vector2 RecipeFields::Pair(std::string_view key) const {
-    return ReadPair(Require(key), key);
-}
+Vector2 RecipeFields::Pair(std::string_view key) const { return ReadPair(Require(key), key); }
 
 Vector2 RecipeFields::PairOr(std::string_view key, Vector2 fallback) const {
     return Has(key) ? Pair(key) : fallback;

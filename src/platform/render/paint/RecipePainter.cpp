@@ -58,9 +58,7 @@ Affine2 LocalTransform(const RecipeFields& f) {
            Affine2::Scale(f.PairOrNumberOr("scale", {1, 1}));
 }
 
-bool HasEffects(const RecipeFields& f) {
-    return f.Has("shadow") || f.Has("glow") || f.Has("outline");
-}
+bool HasEffects(const RecipeFields& f) { return f.Has("shadow") || f.Has("glow") || f.Has("outline"); }
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/render/paint/Affine2.h"
-#include "platform/render/paint/PaintCanvas.h"
 #include "platform/render/paint/Paint.h"
+#include "platform/render/paint/PaintCanvas.h"
 #include "platform/render/paint/PaintedSprite.h"
 #include "platform/render/paint/Palette.h"
 #include "platform/render/paint/Path.h"

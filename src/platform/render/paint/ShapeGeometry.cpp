@@ -8,9 +8,7 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float Radians(float degrees) {
-    return degrees * kPi / 180.0f;
-}
+float Radians(float degrees) { return degrees * kPi / 180.0f; }
 
 /// A point at `angle` radians clockwise from up.
 Vector2 OnCircle(Vector2 centre, Vector2 radii, float angle) {
