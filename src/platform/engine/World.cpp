@@ -26,6 +26,7 @@ World::~World() {
         while (root->transform().parent()) root = &root->transform().parent()->gameObject();
         DestroyImmediate(*root);
     }
+    moduleLookups_.clear();
     modules_.clear();
     currentWorld = previous == this ? nullptr : previous;
 }
@@ -36,6 +37,11 @@ World& World::Current() {
 }
 World* World::TryCurrent() { return currentWorld; }
 void World::MakeCurrent() { currentWorld = this; }
+
+std::size_t World::NextModuleKey() {
+    static std::size_t next = 0;
+    return next++;
+}
 
 void World::SetMethodDispatcher(MethodDispatcher d) { dispatcher = d; }
 MethodDispatcher World::methodDispatcher() { return dispatcher; }

@@ -56,13 +56,22 @@ public:
     M& AddModule(std::unique_ptr<M> module) {
         M& ref = *module;
         modules_.push_back(std::move(module));
+        moduleLookups_.clear();
         return ref;
     }
+    /// The first module of type M (or derived), or nullptr. Answers are kept until a module is added,
+    /// so facades may ask every call (a spawn, an input read) without a walk over the modules.
     template <class M>
     M* GetModule() const {
+        static const std::size_t key = NextModuleKey();
+        if (key < moduleLookups_.size() && moduleLookups_[key].known)
+            return static_cast<M*>(moduleLookups_[key].module);
+        M* found = nullptr;
         for (auto& m : modules_)
-            if (auto* found = dynamic_cast<M*>(m.get())) return found;
-        return nullptr;
+            if ((found = dynamic_cast<M*>(m.get()))) break;
+        if (key >= moduleLookups_.size()) moduleLookups_.resize(key + 1);
+        moduleLookups_[key] = {true, found};
+        return found;
     }
 
     /// Lookups over objects active in the hierarchy (indexed by name and by tag).
@@ -150,7 +159,14 @@ private:
     Clock clock_;
     RandomGenerator random_;
     RoutineScheduler routines_{clock_};
+    struct ModuleLookup {
+        bool known = false;
+        void* module = nullptr;  // the M* of the lookup's type
+    };
+    static std::size_t NextModuleKey();
+
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    mutable std::vector<ModuleLookup> moduleLookups_;  // by module type key
 
     std::vector<GameObject*> objects_;
     Index byName_, byTag_;
