@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/Vector2.h"
+#include "platform/base/Vector2.h"
 
 namespace henstorm {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/base/AudioClip.h"
 
 namespace henstorm {
 namespace {

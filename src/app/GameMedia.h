@@ -2,8 +2,8 @@
 
 #include "platform/audio/VoiceMixer.h"
 #include "platform/audio/synth/SoundBook.h"
-#include "platform/render/TexturePixels.h"
 #include "platform/render/paint/ArtBook.h"
+#include "platform/render/sdl/TexturePixels.h"
 
 namespace henstorm {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/base/Vector2.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Vector2.h"
 
 namespace henstorm {
 

@@ -21,9 +21,9 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/render/FrameRenderer.h"
-#include "platform/render/OffscreenSurface.h"
-#include "platform/render/RenderModule.h"
+#include "platform/render/sdl/FrameRenderer.h"
+#include "platform/render/sdl/OffscreenSurface.h"
+#include "platform/render/sdl/RenderModule.h"
 #include "platform/runtime/StandardWorld.h"
 #include "platform/scene/SceneLibrary.h"
 #include "platform/store/SettingsStore.h"
@@ -120,8 +120,6 @@ bool Program::Start(std::string& error) {
     if (!options_.headless && !OpenWindow()) options_.headless = true;
     windowMilliseconds_ = MillisecondsSince(windowStart);
     if (options_.headless) {
-        const Letterbox field = Letterbox::Fit(options_.width, options_.height);
-        Screen::SetSize(field.width, field.height);
         // Headless runs know every clip's length before the first frame, so they replay exactly.
         soundMilliseconds_ = media_.LoadSounds();
     }
@@ -160,6 +158,9 @@ void Program::MakeWorld() {
     world_ = std::make_unique<World>();
     world_->MakeCurrent();
     world_->random().Seed(options_.seed);
+    // The first scene may read the screen before anything is drawn.
+    const Letterbox field = renderer_ ? renderer_->field() : Letterbox::Fit(options_.width, options_.height);
+    Screen::Of(*world_).Resize(field.width, field.height);
     StandardWorldOptions modules;
     modules.settings = settings_.get();
     if (autopilot_ || !window_) {

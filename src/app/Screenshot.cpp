@@ -1,10 +1,10 @@
 #include "app/Screenshot.h"
 
 #include "platform/engine/Clock.h"
-#include "platform/render/FrameRenderer.h"
-#include "platform/render/PngFile.h"
-#include "platform/render/RenderModule.h"
-#include "platform/render/RenderSurface.h"
+#include "platform/render/sdl/FrameRenderer.h"
+#include "platform/render/sdl/PngFile.h"
+#include "platform/render/sdl/RenderModule.h"
+#include "platform/render/sdl/RenderSurface.h"
 
 namespace henstorm {
 
@@ -23,7 +23,7 @@ bool Screenshot::AfterFrame(std::string& error) {
     return Save(error);
 }
 
-bool Screenshot::Finish(const World& world, std::string& error) {
+bool Screenshot::Finish(World& world, std::string& error) {
     if (taken_) return true;
     renderer_.Draw(world);
     if (!surface_.ReadPixels(picture_)) picture_ = {};

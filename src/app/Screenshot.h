@@ -29,7 +29,7 @@ public:
     /// After the frame: writes the picture if the frame was captured for it; false with `error` on failure.
     bool AfterFrame(std::string& error);
     /// At the end of the run: draws and writes the final state if no frame was kept yet.
-    bool Finish(const World& world, std::string& error);
+    bool Finish(World& world, std::string& error);
 
 private:
     bool Save(std::string& error);

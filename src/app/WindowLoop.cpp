@@ -4,7 +4,7 @@
 #include "app/Screenshot.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
-#include "platform/render/FrameRenderer.h"
+#include "platform/render/sdl/FrameRenderer.h"
 #include "platform/window/SdlWindow.h"
 
 namespace henstorm {

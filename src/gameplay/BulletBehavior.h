@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/Vector3.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Vector3.h"
 
 namespace henstorm {
 

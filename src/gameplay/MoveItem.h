@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Vector3.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector3.h"
 
 namespace henstorm {
 

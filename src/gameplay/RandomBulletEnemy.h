@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/base/Vector3.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector3.h"
 
 namespace henstorm {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/AudioClip.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "platform/base/Sprite.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 
 namespace henstorm {

@@ -11,7 +11,7 @@
 #include <unordered_set>
 
 #include "e2e/ChildProcess.h"
-#include "platform/render/PngFile.h"
+#include "platform/render/sdl/PngFile.h"
 
 namespace henstorm::test {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Color.h"
+#include "platform/base/Color.h"
 
 namespace henstorm {
 

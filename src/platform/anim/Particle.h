@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector3.h"
 
 namespace henstorm {
 

@@ -16,10 +16,13 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
+    list_ = &EnabledComponents<ParticleSystem>::Of(gameObject().world());
+    list_->Add(*this, slot_);
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
+    list_->Remove(slot_);
     Stop();
     Clear();
 }

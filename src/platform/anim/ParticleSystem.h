@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "platform/anim/Particle.h"
+#include "platform/base/Color.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/EnabledComponents.h"
 #include "platform/engine/RandomGenerator.h"
 
 namespace henstorm {
@@ -63,7 +64,7 @@ public:
 
     /// Seeds its random numbers.
     void Awake() override;
-    /// Plays when `playOnAwake` is set.
+    /// Plays when `playOnAwake` is set; listed for the renderer while enabled.
     void OnEnable() override;
     /// Stops and clears.
     void OnDisable() override;
@@ -78,6 +79,8 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     RandomGenerator random_;
+    EnabledComponents<ParticleSystem>* list_ = nullptr;
+    std::uint32_t slot_ = EnabledComponents<ParticleSystem>::kUnlisted;
 };
 
 }  // namespace henstorm

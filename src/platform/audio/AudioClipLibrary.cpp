@@ -1,6 +1,18 @@
 #include "platform/audio/AudioClipLibrary.h"
 
+#include "platform/scene/NamedAssetLookup.h"
+
 namespace henstorm {
+namespace {
+
+// Scene fields name clips; this library makes them.
+[[maybe_unused]] const bool installed = (
+    NamedAssetLookup<AudioClip>::get = [](std::string_view name) -> const AudioClip& {
+        return AudioClipLibrary::Instance().Get(name);
+    },
+    true);
+
+}  // namespace
 
 AudioClipLibrary& AudioClipLibrary::Instance() {
     static AudioClipLibrary library;

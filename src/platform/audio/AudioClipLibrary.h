@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/base/AudioClip.h"
 
 namespace henstorm {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/base/AudioClip.h"
 #include "platform/engine/Behaviour.h"
 
 namespace henstorm {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/base/AudioClip.h"
 
 namespace henstorm {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/base/AudioClip.h"
 
 namespace henstorm {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Vector3.h"
+#include "platform/base/Vector3.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/base/Vector2.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector2.h"
 #include "platform/physics/ColliderShape.h"
 
 namespace henstorm {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Vector2.h"
+#include "platform/base/Vector2.h"
 #include "platform/physics/FixtureGeometry.h"
 #include "platform/physics/Rigidbody2D.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/Vector2.h"
 #include "platform/engine/EngineModule.h"
-#include "platform/engine/Vector2.h"
 
 namespace henstorm {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Vector3.h"
 #include "platform/engine/EngineModule.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Vector3.h"
 #include "platform/pool/PoolEntry.h"
 
 namespace henstorm {

@@ -1,7 +1,6 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -13,11 +12,7 @@ namespace {
 
 constexpr float kSmallestSize = 1e-3f;
 
-// Enabled cameras of every world, in the order they were enabled.
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+std::uint64_t enablings = 0;
 
 Vector3 ScreenCentre() {
     return {static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2, 0};
@@ -29,19 +24,28 @@ HENSTORM_REGISTER_COMPONENT(Camera, [](ComponentDeclaration<Camera>& d) {
     d.Field("orthographicSize", &Camera::orthographicSize);
 });
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnEnable() {
+    enabledAt_ = ++enablings;
+    list_ = &EnabledComponents<Camera>::Of(gameObject().world());
+    list_->Add(*this, slot_);
+}
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() { list_->Remove(slot_); }
 
 Camera* Camera::main() {
     const World* world = World::TryCurrent();
+    const auto* cameras = world ? world->GetModule<EnabledComponents<Camera>>() : nullptr;
+    if (!cameras) return nullptr;
+    Camera* tagged = nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : EnabledCameras()) {
-        if (&camera->gameObject().world() != world) continue;
-        if (camera->gameObject().CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
+    for (const auto& entry : cameras->entries()) {
+        Camera* camera = entry.component;
+        if (!first || camera->enabledAt_ < first->enabledAt_) first = camera;
+        if (camera->gameObject().CompareTag("MainCamera") &&
+            (!tagged || camera->enabledAt_ < tagged->enabledAt_))
+            tagged = camera;
     }
-    return first;
+    return tagged ? tagged : first;
 }
 
 float Camera::pixelsPerUnit() const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "platform/base/Vector3.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/EnabledComponents.h"
 
 namespace henstorm {
 
@@ -29,9 +32,14 @@ public:
     /// World point to screen pixel; z is the distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 world) const;
 
-    /// Enabled cameras are listed for `main`, in the order they were enabled.
+    /// Enabled cameras are listed in their world for `main`, which prefers the earliest enabled.
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EnabledComponents<Camera>* list_ = nullptr;
+    std::uint32_t slot_ = EnabledComponents<Camera>::kUnlisted;
+    std::uint64_t enabledAt_ = 0;  // when it was enabled, counted over the process
 };
 
 }  // namespace henstorm

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Sprite.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/render/Sprite.h"
 
 namespace henstorm {
 

@@ -25,6 +25,13 @@ HENSTORM_REGISTER_COMPONENT(ScrollingBackground, [](ComponentDeclaration<Scrolli
     d.Field("sortingOrder", &ScrollingBackground::sortingOrder);
 });
 
+void ScrollingBackground::OnEnable() {
+    list_ = &EnabledComponents<ScrollingBackground>::Of(gameObject().world());
+    list_->Add(*this, slot_);
+}
+
+void ScrollingBackground::OnDisable() { list_->Remove(slot_); }
+
 void ScrollingBackground::Update() {
     if (!sprite) return;
     const Vector3 scale = transform().lossyScale();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
+#include "platform/base/Color.h"
+#include "platform/base/Sprite.h"
+#include "platform/base/Vector2.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
-#include "platform/render/Sprite.h"
+#include "platform/engine/EnabledComponents.h"
 
 namespace henstorm {
 
@@ -27,9 +30,14 @@ public:
 
     /// Moves the offset on by `speed` times the frame's game time.
     void Update() override;
+    /// Listed for the renderer while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Vector2 offset_;
+    EnabledComponents<ScrollingBackground>* list_ = nullptr;
+    std::uint32_t slot_ = EnabledComponents<ScrollingBackground>::kUnlisted;
 };
 
 }  // namespace henstorm

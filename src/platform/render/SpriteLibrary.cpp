@@ -1,6 +1,18 @@
 #include "platform/render/SpriteLibrary.h"
 
+#include "platform/scene/NamedAssetLookup.h"
+
 namespace henstorm {
+namespace {
+
+// Scene fields name sprites; this library makes them.
+[[maybe_unused]] const bool installed = (
+    NamedAssetLookup<Sprite>::get = [](std::string_view name) -> const Sprite& {
+        return SpriteLibrary::Instance().Get(name);
+    },
+    true);
+
+}  // namespace
 
 SpriteLibrary& SpriteLibrary::Instance() {
     static SpriteLibrary library;

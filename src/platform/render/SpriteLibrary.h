@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/render/Sprite.h"
+#include "platform/base/Sprite.h"
 
 namespace henstorm {
 

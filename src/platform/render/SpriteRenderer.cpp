@@ -25,4 +25,11 @@ HENSTORM_REGISTER_COMPONENT(SpriteRenderer, [](ComponentDeclaration<SpriteRender
     d.Field("sortingOrder", &SpriteRenderer::sortingOrder);
 });
 
+void SpriteRenderer::OnEnable() {
+    list_ = &EnabledComponents<SpriteRenderer>::Of(gameObject().world());
+    list_->Add(*this, slot_);
+}
+
+void SpriteRenderer::OnDisable() { list_->Remove(slot_); }
+
 }  // namespace henstorm

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
+#include "platform/base/Color.h"
+#include "platform/base/Sprite.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/render/Sprite.h"
+#include "platform/engine/EnabledComponents.h"
 
 namespace henstorm {
 
@@ -21,6 +24,14 @@ public:
     bool flipY = false;
     /// Higher values draw on top of lower ones, whatever their z.
     int sortingOrder = 0;
+
+    /// Listed for the renderer while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    EnabledComponents<SpriteRenderer>* list_ = nullptr;
+    std::uint32_t slot_ = EnabledComponents<SpriteRenderer>::kUnlisted;
 };
 
 }  // namespace henstorm

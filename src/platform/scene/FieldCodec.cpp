@@ -3,9 +3,8 @@
 #include <array>
 #include <cctype>
 
-#include "platform/audio/AudioClipLibrary.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/SpriteLibrary.h"
+#include "platform/scene/NamedAssetLookup.h"
 
 namespace henstorm {
 
@@ -132,7 +131,8 @@ Applier<const Sprite*> FieldCodec<const Sprite*>::Decode(const nlohmann::json& v
     std::string name;
     bool present = false;
     if (!ReadNamed(value, "sprite", context, name, present)) return nullptr;
-    return AssignValue(present ? &SpriteLibrary::Instance().Get(name) : nullptr);
+    if (present && !NamedAssetLookup<Sprite>::get) return context.Fail("this program has no sprites");
+    return AssignValue(present ? &NamedAssetLookup<Sprite>::get(name) : nullptr);
 }
 
 Applier<const AudioClip*> FieldCodec<const AudioClip*>::Decode(const nlohmann::json& value,
@@ -140,7 +140,8 @@ Applier<const AudioClip*> FieldCodec<const AudioClip*>::Decode(const nlohmann::j
     std::string name;
     bool present = false;
     if (!ReadNamed(value, "clip", context, name, present)) return nullptr;
-    return AssignValue(present ? &AudioClipLibrary::Instance().Get(name) : nullptr);
+    if (present && !NamedAssetLookup<AudioClip>::get) return context.Fail("this program has no sounds");
+    return AssignValue(present ? &NamedAssetLookup<AudioClip>::get(name) : nullptr);
 }
 
 }  // namespace henstorm

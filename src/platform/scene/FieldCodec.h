@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Color.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
 #include "platform/scene/ComponentReference.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/EnumNames.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Vector3.h"
+#include "platform/base/Vector3.h"
 #include "platform/scene/ComponentDescription.h"
 
 namespace henstorm {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Vector3.h"
+#include "platform/base/Vector3.h"
 
 namespace henstorm {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/Color.h"
+#include "platform/base/Sprite.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/render/Sprite.h"
 #include "platform/ui/ButtonClickEvent.h"
 
 namespace henstorm {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -27,5 +28,12 @@ HENSTORM_REGISTER_COMPONENT(Canvas, [](ComponentDeclaration<Canvas>& d) {
     d.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     d.Field("sortingOrder", &Canvas::sortingOrder);
 });
+
+void Canvas::OnEnable() {
+    list_ = &EnabledComponents<Canvas>::Of(gameObject().world());
+    list_->Add(*this, slot_);
+}
+
+void Canvas::OnDisable() { list_->Remove(slot_); }
 
 }  // namespace henstorm

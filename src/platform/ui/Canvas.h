@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "platform/base/Vector2.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/EnabledComponents.h"
 #include "platform/ui/Rect.h"
 
 namespace henstorm {
@@ -26,6 +29,14 @@ public:
     Rect rect() const { return {0, 0, size().x, size().y}; }
     /// A screen point in pixels (origin lower-left, y up) in canvas units.
     Vector2 ScreenToCanvas(Vector2 screenPixels) const { return screenPixels / scaleFactor(); }
+
+    /// Listed for the layout while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    EnabledComponents<Canvas>* list_ = nullptr;
+    std::uint32_t slot_ = EnabledComponents<Canvas>::kUnlisted;
 };
 
 }  // namespace henstorm

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Vector2.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Vector2.h"
 #include "platform/ui/Rect.h"
 
 namespace henstorm {

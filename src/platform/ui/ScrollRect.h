@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/Vector2.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Vector2.h"
 #include "platform/ui/RectTransform.h"
 
 namespace henstorm {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/base/Color.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace henstorm {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/EnabledComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
@@ -55,11 +56,9 @@ Affine2 PivotTransform(const GameObject& object, const RectTransform& layout, co
 void UiLayout::Build(const World& world, const Letterbox& box) {
     nodes_.clear();
     canvases_.clear();
-    for (GameObject* object : world.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas && canvas->enabled() && !HasCanvasAbove(*object)) canvases_.push_back(canvas);
-    }
+    if (const auto* enabled = world.GetModule<EnabledComponents<Canvas>>())
+        for (const auto& entry : enabled->entries())
+            if (!HasCanvasAbove(entry.component->gameObject())) canvases_.push_back(entry.component);
     std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->handle().index < b->handle().index;

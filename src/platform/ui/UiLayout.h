@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/Letterbox.h"
+#include "platform/base/Letterbox.h"
 #include "platform/ui/UiNode.h"
 
 namespace henstorm {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/paint/Affine2.h"
-#include "platform/render/paint/PixelRect.h"
+#include "platform/base/Affine2.h"
+#include "platform/base/PixelRect.h"
 #include "platform/ui/Rect.h"
 
 namespace henstorm {

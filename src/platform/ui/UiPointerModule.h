@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/Affine2.h"
 #include "platform/engine/EngineModule.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/render/paint/Affine2.h"
 #include "platform/ui/UiLayout.h"
 
 namespace henstorm {

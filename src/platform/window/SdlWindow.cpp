@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/base/Letterbox.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
-#include "platform/render/Letterbox.h"
 #include "platform/render/paint/Image32.h"
 #include "platform/window/SdlInput.h"
 

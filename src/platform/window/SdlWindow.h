@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/Vector2.h"
-#include "platform/render/RenderSurface.h"
+#include "platform/base/Vector2.h"
+#include "platform/render/sdl/RenderSurface.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/VoiceMixer.h"
+#include "platform/base/AudioClip.h"
 
 namespace henstorm {
 namespace {

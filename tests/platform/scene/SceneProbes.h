@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/base/AudioClip.h"
+#include "platform/base/Color.h"
+#include "platform/base/Sprite.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/render/Sprite.h"
 #include "platform/scene/MethodCall.h"
 #include "platform/scene/Prefab.h"
 

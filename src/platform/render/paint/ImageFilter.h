@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/engine/Color.h"
+#include "platform/base/Color.h"
+#include "platform/base/PixelRect.h"
 #include "platform/render/paint/Image32.h"
-#include "platform/render/paint/PixelRect.h"
 
 namespace henstorm {
 

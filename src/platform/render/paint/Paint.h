@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
-#include "platform/render/paint/Affine2.h"
+#include "platform/base/Affine2.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
 
 namespace henstorm {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/engine/Vector2.h"
+#include "platform/base/Vector2.h"
 #include "platform/render/paint/Image32.h"
 
 namespace henstorm {

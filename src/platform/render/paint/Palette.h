@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Color.h"
+#include "platform/base/Color.h"
 
 namespace henstorm {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine/Vector2.h"
-#include "platform/render/paint/Affine2.h"
+#include "platform/base/Affine2.h"
+#include "platform/base/Vector2.h"
 
 namespace henstorm {
 

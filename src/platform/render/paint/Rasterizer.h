@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/PixelRect.h"
 #include "platform/render/paint/Path.h"
-#include "platform/render/paint/PixelRect.h"
 
 namespace henstorm {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Vector2.h"
+#include "platform/base/Vector2.h"
 
 namespace henstorm {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/paint/Affine2.h"
+#include "platform/base/Affine2.h"
 #include "platform/render/paint/Paint.h"
 #include "platform/render/paint/PaintCanvas.h"
 #include "platform/render/paint/PaintedSprite.h"

@@ -1,0 +1,78 @@
+#include "platform/render/sdl/SpriteTextures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "platform/render/paint/ArtBook.h"
+#include "platform/render/sdl/TexturePixels.h"
+
+namespace henstorm {
+namespace {
+
+constexpr int kDotSize = 32;
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const std::vector<std::uint32_t>& argb, int width,
+                         int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, argb.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* MakeDot(SDL_Renderer* renderer) {
+    Image32 dot(kDotSize, kDotSize);
+    for (int y = 0; y < kDotSize; ++y)
+        for (int x = 0; x < kDotSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kDotSize * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / kDotSize * 2 - 1;
+            const float falloff = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            const auto a = static_cast<std::uint32_t>(std::lround(255 * std::pow(falloff, 0.8f)));
+            dot.At(x, y) = Image32::Pack(a, a, a, a);  // white, premultiplied
+        }
+    return MakeTexture(renderer, TexturePixels::From(dot), kDotSize, kDotSize);
+}
+
+}  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const ArtBook& art, const TexturePixels* prepared)
+    : renderer_(renderer), art_(art), prepared_(prepared), dot_(MakeDot(renderer)) {}
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [sprite, entry] : entries_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (dot_) SDL_DestroyTexture(dot_);
+}
+
+const SpriteTextures::Entry* SpriteTextures::Find(const Sprite* sprite) {
+    if (!sprite) return nullptr;
+    auto found = entries_.find(sprite);
+    if (found == entries_.end()) {
+        Entry entry;
+        entry.art = art_.FindSprite(sprite->name);
+        if (!entry.art || entry.art->image.empty()) {
+            Log::Warning("render: no art for sprite '" + sprite->name + "'; it is not drawn");
+            entry.art = nullptr;
+        } else {
+            const Image32& image = entry.art->image;
+            const std::vector<std::uint32_t>* ready = prepared_ ? prepared_->Find(sprite->name) : nullptr;
+            entry.texture = MakeTexture(renderer_, ready ? *ready : TexturePixels::From(image), image.width(),
+                                        image.height());
+            entry.opaque = image.CountAlphaAtLeast(255) == image.width() * image.height();
+            if (!entry.texture)
+                Log::Warning("render: cannot make a texture for sprite '" + sprite->name +
+                             "': " + SDL_GetError());
+        }
+        found = entries_.emplace(sprite, entry).first;
+    }
+    return found->second.texture ? &found->second : nullptr;
+}
+
+}  // namespace henstorm

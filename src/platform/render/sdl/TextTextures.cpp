@@ -1,0 +1,124 @@
+#include "platform/render/sdl/TextTextures.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "platform/engine/Log.h"
+
+namespace henstorm {
+namespace {
+
+// Frames a key may go unused before its texture is dropped, and how often that is looked at.
+constexpr std::uint64_t kUnusedFrames = 180;
+constexpr std::uint64_t kSweepEvery = 60;
+// Sizes beyond this are drawn scaled up from it (a huge glyph is a huge texture).
+constexpr int kMaxPixelSize = 400;
+constexpr std::size_t kMaxOpenFonts = 48;
+
+}  // namespace
+
+/// Open fonts by face and pixel size.
+class TextTextures::Fonts {
+public:
+    explicit Fonts(FontFiles files) : files_(std::move(files)) {
+        // SDL_ttf counts starts and stops, so several caches may live at once.
+        started_ = TTF_Init() == 0;
+        if (!started_) Log::Error(std::string("render: cannot start SDL_ttf: ") + TTF_GetError());
+    }
+    ~Fonts() {
+        for (auto& [key, font] : open_)
+            if (font) TTF_CloseFont(font);
+        if (started_) TTF_Quit();
+    }
+
+    TTF_Font* Get(bool bold, int pixelSize) {
+        if (!started_) return nullptr;
+        const std::pair<bool, int> key{bold, pixelSize};
+        if (auto found = open_.find(key); found != open_.end()) return found->second;
+        if (open_.size() >= kMaxOpenFonts) Close();
+        const std::string& file = bold ? files_.bold : files_.regular;
+        TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+        if (!font && !warned_) {
+            Log::Warning("render: cannot open the font " + file + " (" + TTF_GetError() +
+                         "); texts are not drawn");
+            warned_ = true;
+        }
+        open_.emplace(key, font);
+        return font;
+    }
+
+private:
+    void Close() {
+        for (auto& [key, font] : open_)
+            if (font) TTF_CloseFont(font);
+        open_.clear();
+    }
+
+    FontFiles files_;
+    std::map<std::pair<bool, int>, TTF_Font*> open_;
+    bool started_ = false;
+    bool warned_ = false;
+};
+
+TextTextures::TextTextures(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), fonts_(std::make_unique<Fonts>(std::move(fonts))) {}
+
+TextTextures::~TextTextures() {
+    for (auto& [key, entry] : entries_)
+        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+}
+
+TextTextures::Rendered TextTextures::Get(std::uint64_t key, std::string_view text, const TextStyle& style) {
+    auto [it, added] = entries_.try_emplace(key);
+    Entry& entry = it->second;
+    entry.lastUsed = frame_;
+    if (added || entry.text != text || !(entry.style == style)) {
+        entry.text.assign(text);
+        entry.style = style;
+        Render(entry);
+    }
+    return entry.rendered;
+}
+
+void TextTextures::Render(Entry& entry) {
+    if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+    entry.rendered = {};
+    if (entry.text.empty()) return;
+    TTF_Font* font = fonts_->Get(entry.style.bold, std::clamp(entry.style.pixelSize, 1, kMaxPixelSize));
+    if (!font) return;
+    ++renderCount_;
+    TTF_SetFontWrappedAlign(font, entry.style.lineAlign == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                  : entry.style.lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_LEFT);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+        font, entry.text.c_str(), white, static_cast<Uint32>(std::max(entry.style.wrapWidth, 0)));
+    if (!surface) return;
+    entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.rendered.width = surface->w;
+    entry.rendered.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!entry.rendered.texture) {
+        entry.rendered = {};
+        return;
+    }
+    SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.rendered.texture, SDL_ScaleModeLinear);
+}
+
+void TextTextures::EndFrame() {
+    ++frame_;
+    if (frame_ % kSweepEvery != 0) return;
+    std::erase_if(entries_, [this](const auto& item) {
+        const Entry& entry = item.second;
+        if (frame_ - entry.lastUsed < kUnusedFrames) return false;
+        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+        return true;
+    });
+}
+
+}  // namespace henstorm

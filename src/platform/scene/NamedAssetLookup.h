@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace henstorm {
+
+/// How scene fields such as `{"sprite": name}` or `{"clip": name}` find their asset. The layer that owns
+/// the assets installs the lookup from a static initialiser (render for sprites, audio for clips), so the
+/// scene reader does not reach up into it. A scene read without one fails on the field.
+template <class Asset>
+struct NamedAssetLookup {
+    /// The asset of that name, made on first use; the reference lives as long as the process.
+    static inline const Asset& (*get)(std::string_view name) = nullptr;
+};
+
+}  // namespace henstorm
