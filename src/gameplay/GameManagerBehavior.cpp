@@ -4,6 +4,7 @@
 
 #include "meta/Music.h"
 #include "meta/TrackingSceneController.h"
+#include "platform/engine/ClassStatics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
@@ -185,6 +186,8 @@ bool GameManagerBehavior::PlayRandomTune() {
 void GameManagerBehavior::ShowLabel(const ComponentRef<Text>& label, bool shown) {
     if (label) label->gameObject().SetActive(shown);
 }
+
+HENSTORM_CLASS_STATICS(GameManagerBehavior, [] { GameManagerBehavior::CoinsEarn = 0; })
 
 HENSTORM_REGISTER_COMPONENT(GameManagerBehavior, [](ComponentDeclaration<GameManagerBehavior>& d) {
     d.Field("scenesValue", &GameManagerBehavior::scenesValue);

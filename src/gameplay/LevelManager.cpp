@@ -2,6 +2,7 @@
 
 #include "gameplay/GameManagerBehavior.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/ClassStatics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -58,6 +59,8 @@ GameObject* LevelManager::WaveAt(int index) const {
 bool LevelManager::WaveStillOpen() {
     return GameObject::FindWithTag("enemy") || GameObject::FindWithTag("boss") || !GameObject::Find("Player");
 }
+
+HENSTORM_CLASS_STATICS(LevelManager, [] { LevelManager::CheckBuyHeath = 0; })
 
 HENSTORM_REGISTER_COMPONENT(LevelManager, [](ComponentDeclaration<LevelManager>& d) {
     d.Field("Level", &LevelManager::Level);

@@ -3,6 +3,7 @@
 #include "gameplay/Player.h"
 #include "meta/FXSound.h"
 #include "meta/Music.h"
+#include "platform/engine/ClassStatics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -50,6 +51,8 @@ void PlayScenes::Start() {
         if (PlayScenes* buttons = self.Get()) buttons->PauseGame();
     });
 }
+
+HENSTORM_CLASS_STATICS(PlayScenes, [] { PlayScenes::CheckPaused = 0; })
 
 HENSTORM_REGISTER_COMPONENT(PlayScenes, [](ComponentDeclaration<PlayScenes>& d) {
     d.Field("btn_Pause", &PlayScenes::btn_Pause);

@@ -1,5 +1,7 @@
 #include "platform/engine/Application.h"
 
+#include "platform/engine/ClassStatics.h"
+
 namespace henstorm {
 namespace {
 struct State {
@@ -13,6 +15,8 @@ State& S() {
     return state;
 }
 }  // namespace
+
+HENSTORM_CLASS_STATICS(Application, [] { S() = State{}; })
 
 int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }

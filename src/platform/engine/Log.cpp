@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/engine/ClassStatics.h"
+
 namespace henstorm {
 namespace {
 std::atomic<bool> enabled{true};
@@ -23,6 +25,8 @@ const char* Prefix(Log::Level level) {
     }
 }
 }  // namespace
+
+HENSTORM_CLASS_STATICS(Log, [] { Log::SetEnabled(true); })
 
 void Log::Write(Level level, std::string_view line) {
     if (!enabled.load(std::memory_order_relaxed)) return;
