@@ -52,8 +52,6 @@ Vector3 NextRainPoint() {
 }
 }  // namespace
 
-Player* Player::instance = nullptr;
-
 void Player::Awake() { ManagerLookup::Resolve(gameManager); }
 
 void Player::Start() {
@@ -76,9 +74,7 @@ void Player::OnDisable() {
     luckBanner_ = {};
 }
 
-void Player::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void Player::OnDestroy() { instance.Release(*this); }
 
 void Player::OnMouseDrag() {
     if (RunIsOver()) return;

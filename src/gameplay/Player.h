@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 
@@ -35,7 +36,7 @@ public:
     /// The gun objects of types 0, 1, 2; exactly the mounted one is active (scene).
     std::vector<ObjectRef> StypeGun;
     /// The live ship, set on its first frame and cleared when it is destroyed.
-    static Player* instance;
+    static inline InstanceSlot<Player> instance;
     /// The scene's game manager, looked up by the name "GameManager" when the ship is created.
     ComponentRef<GameManagerBehavior> gameManager;
     /// Power-up aura: animator parameter "play", two children shown again when the power-up ends (scene).

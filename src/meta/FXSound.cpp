@@ -54,20 +54,13 @@ void FXSound::LoopOnGun(const AudioClip* clip) {
 }
 
 void FXSound::Start() {
-    if (!THIS) {
-        THIS = this;
-        GameObject::DontDestroyOnLoad(&gameObject());
-    } else if (THIS != this) {
-        GameObject::Destroy(&gameObject());  // at the end of the frame; the first player stays
-    }
+    THIS.ClaimLongLived(*this);  // a later copy goes at the end of the frame; the rest of this step runs
     fxSound = gameObject().GetComponent<AudioSource>();
     const SettingsStore* store = SettingsStore::Current();
     if (fxSound && store) fxSound->SetVolume(static_cast<float>(store->GetInt("Sound")));
 }
 
-void FXSound::OnDestroy() {
-    if (THIS == this) THIS = nullptr;
-}
+void FXSound::OnDestroy() { THIS.Release(*this); }
 
 HENSTORM_REGISTER_COMPONENT(FXSound, [](ComponentDeclaration<FXSound>& d) {
     d.Field("SoundGun", &FXSound::SoundGun);

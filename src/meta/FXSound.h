@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/base/AudioClip.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace henstorm {
@@ -15,7 +16,7 @@ namespace henstorm {
 class FXSound : public Behaviour {
 public:
     /// The live player, or nullptr until the first one has started (cleared when it is destroyed).
-    static inline FXSound* THIS = nullptr;
+    static inline InstanceSlot<FXSound> THIS;
     /// The first audio source on the player's own object, taken on the first frame; one-shots.
     ComponentRef<AudioSource> fxSound;
     /// Gun loops and the counting sound; never muted by the switches. Scene data.

@@ -28,20 +28,13 @@ void Music::StopTune() {
 }
 
 void Music::Start() {
-    if (!THIS) {
-        THIS = this;
-        GameObject::DontDestroyOnLoad(&gameObject());
-    } else if (THIS != this) {
-        GameObject::Destroy(&gameObject());  // at the end of the frame; the first player keeps playing
-    }
+    THIS.ClaimLongLived(*this);  // a later copy goes at the end of the frame; the rest of this step runs
     musicAudioSource = gameObject().GetComponent<AudioSource>();
     const SettingsStore* store = SettingsStore::Current();
     if (musicAudioSource && store) musicAudioSource->SetVolume(static_cast<float>(store->GetInt("Music")));
 }
 
-void Music::OnDestroy() {
-    if (THIS == this) THIS = nullptr;
-}
+void Music::OnDestroy() { THIS.Release(*this); }
 
 HENSTORM_REGISTER_COMPONENT(Music, [](ComponentDeclaration<Music>& d) { d.Field("music", &Music::music); });
 

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/base/AudioClip.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace henstorm {
@@ -15,7 +16,7 @@ namespace henstorm {
 class Music : public Behaviour {
 public:
     /// The live player, or nullptr until the first one has started (cleared when it is destroyed).
-    static inline Music* THIS = nullptr;
+    static inline InstanceSlot<Music> THIS;
     /// The audio source on the player's own object, taken on the first frame.
     ComponentRef<AudioSource> musicAudioSource;
     /// Tunes, owned by the clip library: 0 home, 1 level map, 2 to 4 play, 5 boss. Scene data.

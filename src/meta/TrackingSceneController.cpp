@@ -8,18 +8,11 @@ namespace henstorm {
 GameState TrackingSceneController::CurrentState() { return THIS ? THIS->gameState : GameState::HomeScene; }
 
 void TrackingSceneController::Awake() {
-    if (!THIS) {
-        THIS = this;
-        GameObject::DontDestroyOnLoad(&gameObject());
-    } else if (THIS != this) {
-        GameObject::Destroy(&gameObject());
-    }
+    THIS.ClaimLongLived(*this);
     gameState = GameState::HomeScene;
 }
 
-void TrackingSceneController::OnDestroy() {
-    if (THIS == this) THIS = nullptr;
-}
+void TrackingSceneController::OnDestroy() { THIS.Release(*this); }
 
 HENSTORM_REGISTER_COMPONENT(TrackingSceneController, [](ComponentDeclaration<TrackingSceneController>& d) {
     d.Enum<GameState>({{"HomeScene", GameState::HomeScene},

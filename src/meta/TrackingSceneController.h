@@ -2,6 +2,7 @@
 
 #include "meta/GameState.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/InstanceSlot.h"
 
 namespace henstorm {
 
@@ -10,7 +11,7 @@ namespace henstorm {
 class TrackingSceneController : public Behaviour {
 public:
     /// The live tracker, or nullptr before the first one is created (cleared when it is destroyed).
-    static inline TrackingSceneController* THIS = nullptr;
+    static inline InstanceSlot<TrackingSceneController> THIS;
     /// Set by the screens; `HomeScene` when a tracker is created.
     GameState gameState = GameState::HomeScene;
 

@@ -52,13 +52,13 @@ struct PlayerTraits;
 template <>
 struct PlayerTraits<Music> {
     static constexpr const char* kSwitch = "Music";
-    static Music*& This() { return Music::THIS; }
+    static InstanceSlot<Music>& This() { return Music::THIS; }
     static AudioSource* Source(Music& player) { return player.musicAudioSource.Get(); }
 };
 template <>
 struct PlayerTraits<FXSound> {
     static constexpr const char* kSwitch = "Sound";
-    static FXSound*& This() { return FXSound::THIS; }
+    static InstanceSlot<FXSound>& This() { return FXSound::THIS; }
     static AudioSource* Source(FXSound& player) { return player.fxSound.Get(); }
 };
 
@@ -68,13 +68,12 @@ protected:
     using Traits = PlayerTraits<Player>;
 
     SoundPlayerTest() {
-        SettingsStore::SetCurrent(&store);
+        world.UseSettings(store);
         auto scenes = std::make_unique<CodeScenes>();
         scenes->scenes = {{"First", [this](World& w) { first = &Make(w, "first tune"); }},
                           {"Second", [this](World& w) { second = &Make(w, "second tune"); }}};
         world->SetSceneSource(std::move(scenes));
     }
-    ~SoundPlayerTest() override { SettingsStore::SetCurrent(nullptr); }
 
     // A player whose source starts its own clip when it wakes, as a scene's player does.
     Player& Make(World& w, const std::string& tune) {
