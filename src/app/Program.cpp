@@ -111,7 +111,6 @@ bool Program::Start(std::string& error) {
     std::string storeError;
     if (!settings_->Open(dataFolder + "/settings.db", &storeError))
         Log::Warning("settings are kept in memory only: " + storeError);
-    SettingsStore::SetCurrent(settings_.get());
 
     // The art paints on a worker while the main thread opens the window, the slowest part of starting.
     const float artScale = FrameRenderer::ArtScaleFor(Letterbox::Fit(options_.width, options_.height));

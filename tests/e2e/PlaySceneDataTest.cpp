@@ -22,15 +22,12 @@ namespace {
 class PlaySceneDataTest : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        SettingsStore::SetCurrent(&store);
         world = test::TestWorld::WithModules(HENSTORM_ASSET_DIR, 1, true);
+        world->UseSettings(store);
         std::string error;
         ASSERT_TRUE(world->LoadScene(GetParam(), &error)) << error;
     }
-    void TearDown() override {
-        world.reset();
-        SettingsStore::SetCurrent(nullptr);
-    }
+    void TearDown() override { world.reset(); }
 
     GameObject& Named(const char* name) {
         GameObject* object = (*world)->Find(name);

@@ -22,12 +22,11 @@ namespace henstorm::test {
 class RunFixture : public ::testing::Test {
 protected:
     RunFixture() {
-        SettingsStore::SetCurrent(&store);
+        world.UseSettings(store);
         ResetClassLevelValues();
         tracker = &world->CreateObject("Tracker").AddComponent<TrackingSceneController>();
     }
     ~RunFixture() override {
-        SettingsStore::SetCurrent(nullptr);
         ResetClassLevelValues();
         Time::SetTimeScale(1);
     }
@@ -69,8 +68,8 @@ protected:
     static bool Shown(const ObjectRef& object) { return object && object->activeSelf(); }
 
     static constexpr float kFrame = 1.0f / 64.0f;
+    SettingsStore store;  // outlives the world, whose settings it is
     TestWorld world{1, kFrame};
-    SettingsStore store;
     TrackingSceneController* tracker = nullptr;
 };
 

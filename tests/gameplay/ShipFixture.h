@@ -54,7 +54,7 @@ struct LoggedTemplate {
 class ShipFixture : public ::testing::Test {
 protected:
     ShipFixture() {
-        SettingsStore::SetCurrent(&store);
+        world.UseSettings(store);
         Screen::SetSize(540, 960);
         ResetClassLevelValues();
         GameObject& camera = world->CreateObject("Main Camera");
@@ -64,7 +64,6 @@ protected:
         manager = &world->CreateObject("GameManager").AddComponent<GameManagerBehavior>();
     }
     ~ShipFixture() override {
-        SettingsStore::SetCurrent(nullptr);
         ResetClassLevelValues();
         Time::SetTimeScale(1);
     }
@@ -98,9 +97,9 @@ protected:
 
     static bool Shown(const ObjectRef& object) { return object && object->activeSelf(); }
 
+    SettingsStore store;  // outlives the world, whose settings it is
     std::unique_ptr<TestWorld> test = TestWorld::WithModules();
     TestWorld& world = *test;
-    SettingsStore store;
     GameManagerBehavior* manager = nullptr;
 };
 

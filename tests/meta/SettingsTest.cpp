@@ -44,7 +44,7 @@ protected:
         auto out = std::make_unique<RecordingOutput>();
         output = out.get();
         world->AddModule(std::make_unique<AudioMixer>(std::move(out)));
-        SettingsStore::SetCurrent(&store);
+        world.UseSettings(store);
         store.SetInt("Music", 1);
         store.SetInt("Sound", 1);
 
@@ -66,8 +66,6 @@ protected:
         panel->buttonMusicGame = &world->CreateObject("music switch").AddComponent<Image>();
         panel->buttonMusicBackground = &world->CreateObject("sound switch").AddComponent<Image>();
     }
-    ~SettingsTest() override { SettingsStore::SetCurrent(nullptr); }
-
     static const AudioClip* Clip(const std::string& name, float seconds) {
         AudioClipLibrary::Instance().SetLength(name, seconds);
         return AudioClipLibrary::Instance().Find(name);
@@ -79,9 +77,9 @@ protected:
         return -1;
     }
 
+    SettingsStore store;  // outlives the world, whose settings it is
     TestWorld world;
     RecordingOutput* output = nullptr;
-    SettingsStore store;
     Sprite off{"off"}, on{"on"};
     Music* music = nullptr;
     FXSound* fx = nullptr;

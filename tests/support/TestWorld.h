@@ -7,6 +7,7 @@
 #include "platform/engine/World.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/StandardWorld.h"
+#include "platform/store/SettingsModule.h"
 
 namespace henstorm::test {
 
@@ -38,6 +39,9 @@ public:
     float frameSeconds() const { return frame_; }
     /// The scripted touches of a `WithModules` world (nullptr otherwise).
     ScriptedInput* input() { return input_; }
+
+    /// Makes `store` the world's settings store (`SettingsStore::Current()`); it must outlive the world.
+    void UseSettings(SettingsStore& store) { world_.AddModule(std::make_unique<SettingsModule>(store)); }
 
     /// Builds a scene of the asset folder now; false with the loader's message.
     bool LoadScene(const std::string& name, std::string* error = nullptr) {

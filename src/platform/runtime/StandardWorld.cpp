@@ -1,5 +1,7 @@
 #include "platform/runtime/StandardWorld.h"
 
+#include <cassert>
+
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/World.h"
@@ -10,13 +12,15 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/PoolConfig.h"
 #include "platform/scene/SceneLibrary.h"
-#include "platform/store/SettingsCommitModule.h"
+#include "platform/store/SettingsModule.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiPointerModule.h"
 
 namespace henstorm {
 
 void InstallStandardModules(World& world, StandardWorldOptions options) {
+    assert(world.objectCount() == 0 && !world.sceneSource() &&
+           "standard modules go into an empty world, once");
     auto input = options.input ? std::move(options.input) : std::make_unique<ScriptedInput>();
     auto& inputModule = world.AddModule(std::make_unique<InputModule>(std::move(input)));
     world.AddModule(std::make_unique<UiPointerModule>(inputModule));
@@ -33,7 +37,7 @@ void InstallStandardModules(World& world, StandardWorldOptions options) {
 
     world.AddModule(std::make_unique<TweenRunner>(world));
     world.AddModule(std::make_unique<AudioMixer>(std::move(options.audio)));
-    if (options.settings) world.AddModule(std::make_unique<SettingsCommitModule>(*options.settings));
+    if (options.settings) world.AddModule(std::make_unique<SettingsModule>(*options.settings));
 }
 
 }  // namespace henstorm

@@ -19,7 +19,8 @@ struct StandardWorldOptions {
     std::unique_ptr<InputBackend> input;
     /// Sound output; the silent back-end when null.
     std::unique_ptr<AudioOutput> audio;
-    /// Store committed at the end of every frame that wrote to it; not owned. None when null.
+    /// The world's settings store (`SettingsStore::Current()`), committed at the end of every frame that
+    /// wrote to it; not owned. None when null.
     SettingsStore* settings = nullptr;
     /// Reads pool.json and pre-warms its templates.
     bool pool = true;

@@ -1,13 +1,19 @@
-#include "platform/store/SettingsCommitModule.h"
+#include "platform/store/SettingsModule.h"
 
+#include "platform/engine/World.h"
 #include "platform/store/SettingsStore.h"
 
 namespace henstorm {
 
-void SettingsCommitModule::EndOfFrame(World&) { store_.EndOfFrame(); }
-void SettingsCommitModule::ApplicationPause(World&, bool paused) {
+SettingsStore* SettingsModule::Of(const World& world) {
+    const auto* module = world.GetModule<SettingsModule>();
+    return module ? &module->store() : nullptr;
+}
+
+void SettingsModule::EndOfFrame(World&) { store_.EndOfFrame(); }
+void SettingsModule::ApplicationPause(World&, bool paused) {
     if (paused) store_.OnPause();
 }
-void SettingsCommitModule::ApplicationQuit(World&) { store_.OnQuit(); }
+void SettingsModule::ApplicationQuit(World&) { store_.OnQuit(); }
 
 }  // namespace henstorm

@@ -5,20 +5,20 @@
 #include <cstdint>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/store/SettingsModule.h"
 
 namespace henstorm {
 namespace {
 static_assert(sizeof(int) == sizeof(std::int32_t), "settings ints are 32-bit");
-
-SettingsStore* current = nullptr;
 }  // namespace
 
-SettingsStore::~SettingsStore() {
-    if (current == this) current = nullptr;
-}
+SettingsStore::~SettingsStore() = default;
 
-SettingsStore* SettingsStore::Current() { return current; }
-void SettingsStore::SetCurrent(SettingsStore* store) { current = store; }
+SettingsStore* SettingsStore::Current() {
+    const World* world = World::TryCurrent();
+    return world ? SettingsModule::Of(*world) : nullptr;
+}
 
 bool SettingsStore::Open(const std::string& path, std::string* error) {
     Close();

@@ -18,13 +18,12 @@ public:
     SettingsStore() = default;
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
-    /// Commits, closes, and stops being Current() if it was.
+    /// Commits and closes.
     ~SettingsStore();
 
-    /// The instance game code uses; not owned, may be null.
+    /// The store of the current world (its `SettingsModule`), which game code uses; nullptr when the
+    /// world has none.
     static SettingsStore* Current();
-    /// Makes `store` (not owned, may be null) the instance Current() returns.
-    static void SetCurrent(SettingsStore* store);
 
     /// Opens (or creates, with its folder) the file at `path` and reads every value, closing any earlier
     /// file first. A damaged file is moved aside with a warning and a fresh one is started. Returns false

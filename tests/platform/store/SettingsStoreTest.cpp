@@ -20,6 +20,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "support/TestWorld.h"
 
 namespace henstorm {
 namespace {
@@ -400,12 +401,15 @@ TEST_F(SettingsStoreTest, UnopenablePathFailsCleanlyLeavesItAloneAndKeepsValuesI
     store.EndOfFrame();
 }
 
-TEST_F(SettingsStoreTest, CurrentInstanceIsClearedWhenItIsDestroyed) {
-    auto store = std::make_unique<SettingsStore>();
-    SettingsStore::SetCurrent(store.get());
-    EXPECT_EQ(SettingsStore::Current(), store.get());
-    store.reset();
-    EXPECT_EQ(SettingsStore::Current(), nullptr);
+TEST_F(SettingsStoreTest, CurrentIsTheStoreOfTheCurrentWorld) {
+    SettingsStore first, second;
+    test::TestWorld a, b;
+    EXPECT_EQ(SettingsStore::Current(), nullptr);  // b is current and has no store
+    a.UseSettings(first);
+    b.UseSettings(second);
+    EXPECT_EQ(SettingsStore::Current(), &second);
+    a->MakeCurrent();
+    EXPECT_EQ(SettingsStore::Current(), &first);
 }
 
 }  // namespace
