@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -11,6 +12,37 @@ namespace henstorm {
 namespace {
 World* currentWorld = nullptr;
 MethodDispatcher dispatcher = nullptr;
+}  // namespace
+
+// Marks the time a callback of the frame or of an activation walk may be running.
+class CallbackScope {
+public:
+    explicit CallbackScope(World& world, const GameObject* walked = nullptr)
+        : world_(world), walked_(walked) {
+        assert(std::this_thread::get_id() == world.ownerThread_ &&
+               "the world is used on its own thread only");
+        ++world_.callbackDepth_;
+        if (walked_) world_.walking_.push_back(walked_);
+    }
+    ~CallbackScope() {
+        --world_.callbackDepth_;
+        if (walked_) world_.walking_.pop_back();
+    }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+
+private:
+    World& world_;
+    const GameObject* walked_;
+};
+
+namespace {
+[[maybe_unused]] bool HoldsAny(const GameObject& root, const std::vector<const GameObject*>& walked) {
+    for (const GameObject* object : walked)
+        for (const Transform* t = &object->transform(); t; t = t->parent())
+            if (&t->gameObject() == &root) return true;
+    return false;
+}
 }  // namespace
 
 World::World() {
@@ -47,6 +79,7 @@ void World::SetMethodDispatcher(MethodDispatcher d) { dispatcher = d; }
 MethodDispatcher World::methodDispatcher() { return dispatcher; }
 
 GameObject& World::CreateObject(std::string_view name, GameObject* parent, bool active) {
+    assert(std::this_thread::get_id() == ownerThread_ && "the world is used on its own thread only");
     auto* object = new GameObject(*this, name);
     object->objectSlot_ = static_cast<std::uint32_t>(objects_.size());
     objects_.push_back(object);
@@ -114,6 +147,7 @@ void World::OnRetagged(GameObject& object, std::string_view oldTag) {
 // --- lifecycle -------------------------------------------------------------------------------
 
 void World::Activate(GameObject& object) {
+    CallbackScope walk(*this, &object);
     object.activeInHierarchy_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
@@ -137,6 +171,7 @@ void World::Activate(GameObject& object) {
 }
 
 void World::Deactivate(GameObject& object) {
+    CallbackScope walk(*this, &object);
     object.activeInHierarchy_ = false;
     auto& children = object.transform_.children_;
     for (std::size_t i = children.size(); i-- > 0;) {
@@ -182,6 +217,7 @@ void World::Destroy(GameObject& object) {
 }
 
 void World::DestroyImmediate(GameObject& object) {
+    assert(!HoldsAny(object, walking_) && "DestroyImmediate inside a walk of the subtree; use Destroy");
     if (object.activeInHierarchy_) Deactivate(object);
     DestroyTree(object);
 }
@@ -231,6 +267,7 @@ void World::Step(float frameSeconds) {
     currentWorld = this;
     if (frameSeconds < 0) frameSeconds = 0;
 
+    std::optional<CallbackScope> passes(std::in_place, *this);
     ++clock_.frameCount;
     clock_.unscaledDeltaTime = frameSeconds;
     clock_.deltaTime = frameSeconds * clock_.timeScale;
@@ -253,9 +290,12 @@ void World::Step(float frameSeconds) {
 
     for (auto& m : modules_) m->Render(*this);
     routines_.ResumeEndOfFrame();
+    passes.reset();
     ProcessDestroys();
     ProcessSceneRequest();
+    passes.emplace(*this);
     for (auto& m : modules_) m->EndOfFrame(*this);
+    passes.reset();
 
     currentWorld = previous ? previous : this;
 }
@@ -405,6 +445,7 @@ void World::UnloadScene() {
 }
 
 bool World::LoadSceneNow(int buildIndex, std::string* error) {
+    assert(callbackDepth_ == 0 && "LoadSceneNow from a callback; use LoadScene");
     std::string message;
     if (!sceneSource_ || buildIndex < 0 || buildIndex >= sceneSource_->sceneCount()) {
         message = "scene build index " + std::to_string(buildIndex) + " is not in the build list";

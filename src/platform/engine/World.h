@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -84,7 +85,8 @@ public:
 
     /// Queues a destroy for the end of the frame.
     void Destroy(GameObject& object);
-    /// Destroys at once, with the disable and destroy callbacks; not from inside a walk of the subtree.
+    /// Destroys at once, with the disable and destroy callbacks; not from inside a walk of the subtree
+    /// (asserted in debug builds).
     void DestroyImmediate(GameObject& object);
     void DontDestroyOnLoad(GameObject& object);
 
@@ -94,7 +96,8 @@ public:
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-    /// Loads now, outside the frame (start-up and tests). false with `error` when it does not load.
+    /// Loads now, outside the frame (start-up and tests; asserted in debug builds, as a load from a
+    /// callback would pull the objects away under it). false with `error` when it does not load.
     bool LoadSceneNow(int buildIndex, std::string* error = nullptr);
     const Scene& activeScene() const { return activeScene_; }
     /// The last scene load that failed, empty if none (the program reports it).
@@ -181,6 +184,13 @@ private:
     Scene activeScene_;
     SceneRequest sceneRequest_;
     std::string lastSceneError_;
+
+    // The engine's contracts, asserted in debug builds: the thread that made the world, the callbacks
+    // running now (frame passes and activation walks) and the objects whose subtree is being walked.
+    std::thread::id ownerThread_ = std::this_thread::get_id();
+    int callbackDepth_ = 0;
+    std::vector<const GameObject*> walking_;
+    friend class CallbackScope;
 
     double fixedAccumulator_ = 0;
     bool paused_ = false;
