@@ -24,16 +24,15 @@ double GameMedia::PaintArt(float pixelScale) {
 
 double GameMedia::LoadSounds() {
     const auto start = std::chrono::steady_clock::now();
-    SoundBookOptions options;
-    options.backgroundSeconds = 0;  // every clip renders on a worker thread
-    sounds_.Load(options);
+    sounds_.Load();
     soundsLoaded_ = true;
     return MillisecondsSince(start);
 }
 
 PcmSource GameMedia::samples() const {
     return [this](const AudioClip& clip) -> const Pcm* {
-        return soundsLoaded_ && sounds_.IsReady(clip.name) ? sounds_.Find(clip.name) : nullptr;
+        // A clip renders on a worker when first played; its voice picks the samples up once they exist.
+        return soundsLoaded_ ? sounds_.Request(clip.name) : nullptr;
     };
 }
 

@@ -6,8 +6,6 @@
 namespace henstorm {
 namespace {
 constexpr int kDefaultFramesPerSecond = 60;
-// Sleeping is coarse: wake up this early and yield for the rest.
-constexpr auto kSpinMargin = std::chrono::microseconds(1500);
 }  // namespace
 
 float FramePacer::Wait(int framesPerSecond) {
@@ -19,8 +17,9 @@ float FramePacer::Wait(int framesPerSecond) {
         due_ = previous_ + period;
         return 0;
     }
-    if (Clock::now() + kSpinMargin < due_) std::this_thread::sleep_until(due_ - kSpinMargin);
-    while (Clock::now() < due_) std::this_thread::yield();
+    // A plain sleep wakes within a few tens of microseconds on Linux; spinning for the last stretch
+    // would cost a tenth of a core.
+    std::this_thread::sleep_until(due_);
     const auto now = Clock::now();
     // Keep to the rhythm, unless a frame ran so late that catching up would rush the next ones.
     due_ = now - due_ > period ? now + period : due_ + period;

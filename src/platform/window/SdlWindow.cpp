@@ -19,6 +19,7 @@ bool HasValue(const char* variable) { return variable && *variable; }
 }  // namespace
 
 SdlWindow::~SdlWindow() {
+    presenter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -46,6 +47,14 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the frame pacer keeps the rate
+    // SDL's software renderer unless the player names another: without a GPU an OpenGL renderer is
+    // Mesa's rasteriser, which costs several times the CPU and loads a compiler that triples our memory.
+    const char* chosenRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = !HasValue(chosenRenderer) || std::strcmp(chosenRenderer, "software") == 0;
+    if (software) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own shared-memory picture
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");           // draws queue up for the present thread
+    }
     window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -53,7 +62,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -62,23 +71,31 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     Log::Info(std::string("window: drawing with the ") + (info.name ? info.name : "?") + " renderer");
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) presenter_ = std::make_unique<PresentThread>(renderer_);
     UpdateScreenSize();
     return true;
 }
 
 void SdlWindow::OutputSize(int& width, int& height) const {
     width = height = 1;
+    if (presenter_) presenter_->Wait();
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
 }
 
 bool SdlWindow::ReadPixels(Image32& out) {
+    if (presenter_) presenter_->Wait();
     int width = 1, height = 1;
     OutputSize(width, height);
     out = Image32(width, height);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Row(0), width * 4) == 0;
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::Present() {
+    if (presenter_)
+        presenter_->Present();
+    else
+        SDL_RenderPresent(renderer_);
+}
 
 void SdlWindow::UpdateScreenSize() const {
     int width = 1, height = 1;
@@ -103,6 +120,7 @@ void SdlWindow::ToggleFullscreen() {
 }
 
 WindowEvents SdlWindow::PumpEvents(SdlInput* input, int waitMilliseconds) {
+    if (presenter_) presenter_->Wait();  // events may resize the window the present thread draws into
     WindowEvents events;
     SDL_Event event;
     if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds)) Handle(event, input, events);

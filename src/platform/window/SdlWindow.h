@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/base/Vector2.h"
 #include "platform/render/sdl/RenderSurface.h"
+#include "platform/window/PresentThread.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -29,9 +31,10 @@ struct WindowEvents {
 };
 
 /// The desktop window: resizable, high-DPI aware, the 9:16 field letterboxed inside it, F11 switches
-/// borderless full screen. Draws with an accelerated SDL renderer when there is one, else the
-/// software one. Mouse and touch (first finger) feed the press of an `SdlInput`, Escape its back key.
-/// Tracks focus and minimising so the program can pause. Owns the SDL window and renderer; main thread.
+/// borderless full screen. Draws with SDL's software renderer, whose frames are rasterised and shown
+/// on a `PresentThread` (or, on the main thread, with the renderer `SDL_RENDER_DRIVER` names). Mouse and
+/// touch (first finger) feed the press of an `SdlInput`, Escape its back key. Tracks focus and minimising so
+/// the program can pause. Owns the SDL window and renderer; main thread.
 class SdlWindow : public RenderSurface {
 public:
     SdlWindow() = default;
@@ -68,7 +71,8 @@ private:
     bool minimised_ = false;
     bool focused_ = true;
     bool fullscreen_ = false;
-    long long finger_ = -1;  // the finger that holds the press, -1 for none
+    long long finger_ = -1;                     // the finger that holds the press, -1 for none
+    std::unique_ptr<PresentThread> presenter_;  // null when the main thread presents
 };
 
 }  // namespace henstorm

@@ -309,20 +309,28 @@ TEST(SoundBook, AMissingFolderOrImpossibleRateIsAnErrorNotACrash) {
     EXPECT_TRUE(book.Names().empty());
 }
 
-TEST(SoundBook, LongClipsRenderInTheBackgroundAndFindWaitsForThem) {
+TEST(SoundBook, ClipsRenderOnlyWhenAskedForOnAWorkerOrHere) {
     RecipeFolder folder;
     folder.Write("long.json", R"({"clips": {
         "test_long": {"length": 2, "loop": true, "layers": [{"wave": "saw", "length": 2}]},
         "test_short": {"length": 0.2, "layers": [{"wave": "saw", "length": 0.2}]}}})");
     SoundBook book;
-    ASSERT_TRUE(book.Load({.directory = folder.path(), .backgroundSeconds = 1.0f}));
-    EXPECT_TRUE(book.IsReady("test_short"));
-    EXPECT_FLOAT_EQ(AudioClipLibrary::Instance().Get("test_long").length, 2.0f);
-    const Pcm* pcm = book.Find("test_long");
+    ASSERT_TRUE(book.Load({.directory = folder.path()}));
+    EXPECT_FLOAT_EQ(AudioClipLibrary::Instance().Get("test_long").length, 2.0f) << "lengths before rendering";
+    EXPECT_FALSE(book.IsReady("test_long"));
+    EXPECT_FALSE(book.IsReady("test_short"));
+
+    const Pcm* requested = book.Request("test_long");  // starts a worker, never waits
+    const Pcm* pcm = book.Find("test_long");           // waits for that worker
     ASSERT_NE(pcm, nullptr);
+    EXPECT_TRUE(requested == nullptr || requested == pcm);
     EXPECT_TRUE(book.IsReady("test_long"));
+    EXPECT_EQ(book.Request("test_long"), pcm);
     EXPECT_EQ(pcm->Frames(), 88200u);
     EXPECT_GT(Peak(*pcm), 0.5f);
+    EXPECT_FALSE(book.IsReady("test_short")) << "nobody asked for it";
+    EXPECT_GT(Peak(*book.Find("test_short")), 0.5f);
+    EXPECT_EQ(book.Request("no_such_clip"), nullptr);
     EXPECT_FALSE(book.IsReady("no_such_clip"));
 }
 

@@ -1,13 +1,11 @@
 #include "platform/audio/synth/SoundBook.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <thread>
 
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/synth/ClipRenderer.h"
@@ -19,16 +17,7 @@ namespace henstorm {
 namespace {
 
 constexpr float kSilentSeconds = 0.05f;
-constexpr unsigned kMaxHelpers = 8;
 constexpr int kMinRate = 8000, kMaxRate = 192000;
-
-// One clip to render into its entry.
-struct Job {
-    Pcm* pcm;
-    RecipeReader::Clip clip;
-    int rate;
-    void Run() const { *pcm = ClipRenderer::Render(clip.recipe, clip.name, rate); }
-};
 
 std::vector<std::filesystem::path> RecipeFiles(const std::string& directory, std::string& error) {
     std::vector<std::filesystem::path> files;
@@ -63,38 +52,24 @@ Pcm Silence(int rate) {
     return pcm;
 }
 
-// Renders the jobs on a few threads at once and returns when all are done.
-void RenderAll(std::vector<Job>& jobs) {
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].Run();
-    };
-    const unsigned helpers = std::min(std::max(std::thread::hardware_concurrency(), 1u), kMaxHelpers) - 1;
-    std::vector<std::future<void>> running;
-    for (unsigned i = 0; i < helpers; ++i) {
-        try {
-            running.push_back(std::async(std::launch::async, work));
-        } catch (const std::system_error&) {
-            break;  // fewer threads than hoped: this one picks up the rest
-        }
-    }
-    work();
-    for (auto& helper : running) helper.wait();
-}
-
 }  // namespace
 
-SoundBook::~SoundBook() { WaitForAll(); }
+SoundBook::~SoundBook() { WaitForWorkers(); }
 
-void SoundBook::WaitForAll() const {
-    for (const auto& [name, entry] : clips_)
-        if (entry.rendering.valid()) entry.rendering.wait();
+void SoundBook::WaitForWorkers() const {
+    std::vector<std::shared_future<void>> running;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [name, entry] : clips_)
+            if (entry.rendering.valid() && entry.background) running.push_back(entry.rendering);
+    }
+    for (const auto& rendering : running) rendering.wait();
 }
 
 bool SoundBook::Load(const SoundBookOptions& options) {
-    WaitForAll();
+    WaitForWorkers();
     clips_.clear();
-    const auto started = std::chrono::steady_clock::now();
+    rate_ = options.rate;
     bool clean = true;
     const auto fail = [&](const std::string& line) {
         Log::Error("audio recipes: " + line);
@@ -110,7 +85,6 @@ bool SoundBook::Load(const SoundBookOptions& options) {
     const auto files = RecipeFiles(options.directory, listError);
     if (!listError.empty()) fail(listError);
 
-    std::vector<Job> now, later;
     for (const auto& path : files) {
         const std::string file = path.filename().string();
         std::string fileError;
@@ -128,44 +102,60 @@ bool SoundBook::Load(const SoundBookOptions& options) {
                 fail(where + clip.error);
                 entry.pcm = Silence(options.rate);
                 AudioClipLibrary::Instance().SetLength(clip.name, entry.pcm.Seconds());
+                std::promise<void> done;
+                done.set_value();
+                entry.rendering = done.get_future().share();
                 continue;
             }
             const float seconds = static_cast<float>(ClipRenderer::Frames(clip.recipe, options.rate)) /
                                   static_cast<float>(options.rate);
             AudioClipLibrary::Instance().SetLength(clip.name, seconds);
-            auto& queue = seconds >= options.backgroundSeconds ? later : now;
-            queue.push_back(Job{&entry.pcm, std::move(clip), options.rate});
+            entry.recipe = std::move(clip);
         }
     }
-
-    for (Job& job : later) {
-        try {
-            clips_.at(job.clip.name).rendering = std::async(std::launch::async, [job] { job.Run(); }).share();
-        } catch (const std::system_error&) {
-            job.Run();  // no thread to spare: render here instead
-        }
-    }
-    RenderAll(now);
-    const auto milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
-            .count();
-    Log::Info("audio: rendered " + std::to_string(now.size()) + " clips in " + std::to_string(milliseconds) +
-              " ms; " + std::to_string(later.size()) + " long ones render in the background");
     return clean;
+}
+
+std::shared_future<void> SoundBook::Rendering(Entry& entry, bool background) const {
+    std::lock_guard lock(mutex_);
+    if (entry.rendering.valid()) return entry.rendering;
+    const auto render = [&entry, rate = rate_] {
+        entry.pcm = ClipRenderer::Render(entry.recipe.recipe, entry.recipe.name, rate);
+    };
+    if (background) {
+        try {
+            entry.rendering = std::async(std::launch::async, render).share();
+            entry.background = true;
+            return entry.rendering;
+        } catch (const std::system_error&) {
+            // no thread to spare: the first to wait renders it
+        }
+    }
+    entry.rendering = std::async(std::launch::deferred, render).share();
+    return entry.rendering;
+}
+
+const Pcm* SoundBook::Request(std::string_view name) const {
+    const auto found = clips_.find(name);
+    if (found == clips_.end()) return nullptr;
+    const std::shared_future<void> rendering = Rendering(found->second, true);
+    if (rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    return &found->second.pcm;
 }
 
 const Pcm* SoundBook::Find(std::string_view name) const {
     const auto found = clips_.find(name);
     if (found == clips_.end()) return nullptr;
-    if (found->second.rendering.valid()) found->second.rendering.wait();
+    Rendering(found->second, false).wait();
     return &found->second.pcm;
 }
 
 bool SoundBook::IsReady(std::string_view name) const {
     const auto found = clips_.find(name);
     if (found == clips_.end()) return false;
+    std::lock_guard lock(mutex_);
     const auto& rendering = found->second.rendering;
-    return !rendering.valid() || rendering.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return rendering.valid() && rendering.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::vector<std::string> SoundBook::Names() const {

@@ -49,7 +49,7 @@ SDL_BlendMode ToSdl(DrawDevice::Blend blend) {
 
 }  // namespace
 
-DrawDevice::DrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+DrawDevice::DrawDevice(SDL_Renderer* renderer) : renderer_(renderer), copies_(renderer) {
     SDL_RendererInfo info{};
     software_ =
         renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -76,14 +76,27 @@ void DrawDevice::SetClip(const PixelRect& clip) {
 void DrawDevice::DrawTexture(SDL_Texture* texture, const PixelRect& source, const Affine2& toOutput,
                              Color tint, Blend blend) {
     if (!texture || source.empty() || tint.a <= 0) return;
-    const SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, ToSdl(blend));
-    const SDL_Rect src = ToSdl(source);
+    SDL_Color c = ToSdl(tint);
+    const auto prepare = [&](SDL_Texture* drawn) {
+        SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(drawn, c.a);
+        SDL_SetTextureBlendMode(drawn, ToSdl(blend));
+    };
+    SDL_Rect src = ToSdl(source);
     StraightQuad straight{};
     if (Straighten(toOutput, straight)) {
         if (straight.rect.w <= 0 || straight.rect.h <= 0) return;
+        const bool plain = straight.rect.w == src.w && straight.rect.h == src.h && c.r == 255 && c.g == 255 &&
+                           c.b == 255 && c.a == 255;
+        const PreparedCopies::Look look{straight.rect.w, straight.rect.h, c.r, c.g, c.b, c.a};
+        if (software_ && !plain) {
+            if (SDL_Texture* copy = copies_.Find(texture, source, look)) {
+                texture = copy;
+                src = {0, 0, straight.rect.w, straight.rect.h};
+                c = {255, 255, 255, 255};
+            }
+        }
+        prepare(texture);
         if (straight.flip == 0)
             SDL_RenderCopy(renderer_, texture, &src, &straight.rect);
         else
@@ -91,6 +104,7 @@ void DrawDevice::DrawTexture(SDL_Texture* texture, const PixelRect& source, cons
                              static_cast<SDL_RendererFlip>(straight.flip));
         return;
     }
+    prepare(texture);
     // Turned: the u axis gives the angle and width, the v axis the height; a mirrored quad flips.
     const float width = std::hypot(toOutput.a, toOutput.b);
     const float height = std::hypot(toOutput.c, toOutput.d);

@@ -5,6 +5,7 @@
 #include "platform/base/Affine2.h"
 #include "platform/base/Color.h"
 #include "platform/base/PixelRect.h"
+#include "platform/render/sdl/PreparedCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -42,9 +43,15 @@ public:
     /// A closed outline through output points.
     void DrawLoop(std::span<const Vector2> points, Color color);
 
+    /// Call before destroying a texture this device has drawn.
+    void Forget(SDL_Texture* texture) { copies_.Forget(texture); }
+    /// Call once a frame has been drawn.
+    void EndFrame() { copies_.EndFrame(); }
+
 private:
     SDL_Renderer* renderer_;
     bool software_ = false;
+    PreparedCopies copies_;  // the software renderer's stretched and tinted pictures
 };
 
 }  // namespace henstorm

@@ -13,7 +13,7 @@ FrameRenderer::FrameRenderer(RenderSurface& surface, const ArtBook& art, const T
     : surface_(surface),
       device_(surface.renderer()),
       sprites_(surface.renderer(), art, prepared),
-      texts_(surface.renderer(), std::move(fonts)),
+      texts_(device_, std::move(fonts)),
       world_(device_, sprites_),
       ui_(device_, sprites_, texts_),
       overlay_(device_, texts_) {}
@@ -47,6 +47,7 @@ void FrameRenderer::Draw(World& world) {
         overlay_.Draw(world, box, stats_);
     }
     texts_.EndFrame();
+    device_.EndFrame();
     // Shown on the next frame: a draw cannot time itself.
     stats_.drawMilliseconds =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/render/sdl/DrawDevice.h"
 
 namespace henstorm {
 namespace {
@@ -64,12 +65,19 @@ private:
     bool warned_ = false;
 };
 
-TextTextures::TextTextures(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), fonts_(std::make_unique<Fonts>(std::move(fonts))) {}
+TextTextures::TextTextures(DrawDevice& device, FontFiles fonts)
+    : device_(device), fonts_(std::make_unique<Fonts>(std::move(fonts))) {}
+
+void TextTextures::Destroy(Rendered& rendered) {
+    if (rendered.texture) {
+        device_.Forget(rendered.texture);
+        SDL_DestroyTexture(rendered.texture);
+    }
+    rendered = {};
+}
 
 TextTextures::~TextTextures() {
-    for (auto& [key, entry] : entries_)
-        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+    for (auto& [key, entry] : entries_) Destroy(entry.rendered);
 }
 
 TextTextures::Rendered TextTextures::Get(std::uint64_t key, std::string_view text, const TextStyle& style) {
@@ -85,8 +93,7 @@ TextTextures::Rendered TextTextures::Get(std::uint64_t key, std::string_view tex
 }
 
 void TextTextures::Render(Entry& entry) {
-    if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
-    entry.rendered = {};
+    Destroy(entry.rendered);
     if (entry.text.empty()) return;
     TTF_Font* font = fonts_->Get(entry.style.bold, std::clamp(entry.style.pixelSize, 1, kMaxPixelSize));
     if (!font) return;
@@ -98,7 +105,7 @@ void TextTextures::Render(Entry& entry) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
         font, entry.text.c_str(), white, static_cast<Uint32>(std::max(entry.style.wrapWidth, 0)));
     if (!surface) return;
-    entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.rendered.texture = SDL_CreateTextureFromSurface(device_.renderer(), surface);
     entry.rendered.width = surface->w;
     entry.rendered.height = surface->h;
     SDL_FreeSurface(surface);
@@ -113,12 +120,14 @@ void TextTextures::Render(Entry& entry) {
 void TextTextures::EndFrame() {
     ++frame_;
     if (frame_ % kSweepEvery != 0) return;
-    std::erase_if(entries_, [this](const auto& item) {
-        const Entry& entry = item.second;
-        if (frame_ - entry.lastUsed < kUnusedFrames) return false;
-        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
-        return true;
-    });
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed < kUnusedFrames) {
+            ++it;
+            continue;
+        }
+        Destroy(it->second.rendered);
+        it = entries_.erase(it);
+    }
 }
 
 }  // namespace henstorm

@@ -6,10 +6,11 @@
 #include <string_view>
 #include <unordered_map>
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace henstorm {
+
+class DrawDevice;
 
 /// How a text is rendered into a texture.
 struct TextStyle {
@@ -42,7 +43,8 @@ public:
         int height = 0;
     };
 
-    TextTextures(SDL_Renderer* renderer, FontFiles fonts = {});
+    /// Textures for the device's renderer; the device must outlive this cache.
+    explicit TextTextures(DrawDevice& device, FontFiles fonts = {});
     ~TextTextures();
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
@@ -65,8 +67,9 @@ private:
     class Fonts;
 
     void Render(Entry& entry);
+    void Destroy(Rendered& rendered);
 
-    SDL_Renderer* renderer_;
+    DrawDevice& device_;
     std::unique_ptr<Fonts> fonts_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::uint64_t frame_ = 0;

@@ -1,0 +1,79 @@
+#include "platform/render/sdl/PreparedCopies.h"
+
+#include <SDL.h>
+
+namespace henstorm {
+namespace {
+
+bool Same(const PixelRect& a, const PixelRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+PreparedCopies::~PreparedCopies() {
+    for (Slot& slot : slots_) Release(slot);
+}
+
+void PreparedCopies::Release(Slot& slot) {
+    if (slot.copy) SDL_DestroyTexture(slot.copy);
+    slot = {};
+}
+
+PreparedCopies::Slot* PreparedCopies::SlotFor(SDL_Texture* texture, const PixelRect& source,
+                                              const Look& look) {
+    Slot* oldest = &slots_[0];
+    for (Slot& slot : slots_) {
+        if (slot.texture == texture && slot.look == look && Same(slot.source, source)) return &slot;
+        if (slot.lastDrawn < oldest->lastDrawn) oldest = &slot;
+    }
+    Release(*oldest);
+    oldest->texture = texture;
+    oldest->source = source;
+    oldest->look = look;
+    oldest->lastDrawn = frame_;
+    return nullptr;
+}
+
+SDL_Texture* PreparedCopies::Find(SDL_Texture* texture, const PixelRect& source, const Look& look) {
+    if (look.width * look.height < kSmallestArea) return nullptr;
+    Slot* slot = SlotFor(texture, source, look);
+    if (!slot) return nullptr;
+    // A size seen on one frame only may be a step of an animation; copy what holds still.
+    if (!slot->copy && slot->lastDrawn < frame_) slot->copy = MakeCopy(texture, source, look);
+    slot->lastDrawn = frame_;
+    return slot->copy;
+}
+
+SDL_Texture* PreparedCopies::MakeCopy(SDL_Texture* texture, const PixelRect& source, const Look& look) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          look.width, look.height);
+    if (!copy) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const SDL_Rect from{source.x, source.y, source.width, source.height};
+    // The tinted texels, alpha included, without blending: that applies when the copy is drawn.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, look.r, look.g, look.b);
+    SDL_SetTextureAlphaMod(texture, look.a);
+    const bool copied =
+        SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, texture, &from, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    if (!copied) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
+void PreparedCopies::Forget(SDL_Texture* texture) {
+    for (Slot& slot : slots_)
+        if (slot.texture == texture) Release(slot);
+}
+
+void PreparedCopies::EndFrame() {
+    ++frame_;
+    for (Slot& slot : slots_)
+        if (slot.copy && frame_ - slot.lastDrawn > kKeptFrames) Release(slot);
+}
+
+}  // namespace henstorm
