@@ -104,7 +104,6 @@ void DrawDevice::DrawTexture(SDL_Texture* texture, const PixelRect& source, cons
                              static_cast<SDL_RendererFlip>(straight.flip));
         return;
     }
-    prepare(texture);
     // Turned: the u axis gives the angle and width, the v axis the height; a mirrored quad flips.
     const float width = std::hypot(toOutput.a, toOutput.b);
     const float height = std::hypot(toOutput.c, toOutput.d);
@@ -112,10 +111,10 @@ void DrawDevice::DrawTexture(SDL_Texture* texture, const PixelRect& source, cons
     const Vector2 centre = toOutput.Apply({0.5f, 0.5f});
     const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
     const double angle = std::atan2(toOutput.b, toOutput.a) * kRadiansToDegrees;
-    if (software_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    if (software_) texture = copies_.Nearest(texture);
+    prepare(texture);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
                       toOutput.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    if (software_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
 void DrawDevice::FillQuad(const Affine2& toOutput, Color color) {

@@ -13,6 +13,7 @@ bool Same(const PixelRect& a, const PixelRect& b) {
 
 PreparedCopies::~PreparedCopies() {
     for (Slot& slot : slots_) Release(slot);
+    for (auto& [texture, copy] : nearest_) SDL_DestroyTexture(copy);
 }
 
 void PreparedCopies::Release(Slot& slot) {
@@ -65,9 +66,24 @@ SDL_Texture* PreparedCopies::MakeCopy(SDL_Texture* texture, const PixelRect& sou
     return copy;
 }
 
+SDL_Texture* PreparedCopies::Nearest(SDL_Texture* texture) {
+    if (auto found = nearest_.find(texture); found != nearest_.end()) return found->second;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_Texture* copy = MakeCopy(texture, {0, 0, width, height}, Look{width, height});
+    if (!copy) return texture;
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+    nearest_.emplace(texture, copy);
+    return copy;
+}
+
 void PreparedCopies::Forget(SDL_Texture* texture) {
     for (Slot& slot : slots_)
         if (slot.texture == texture) Release(slot);
+    if (auto found = nearest_.find(texture); found != nearest_.end()) {
+        SDL_DestroyTexture(found->second);
+        nearest_.erase(found);
+    }
 }
 
 void PreparedCopies::EndFrame() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 
 #include "platform/base/PixelRect.h"
 
@@ -16,7 +17,9 @@ namespace henstorm {
 /// cover the whole field, stretched two to four times and faded, every frame). A copy is made once a
 /// picture has been drawn the same way on two frames, and dropped when it has not been drawn for a
 /// few seconds. The renderer itself stretches and tints in the same steps, so the picture stays the
-/// same (within a step of rounding). Owns the copies; main thread.
+/// same (within a step of rounding). Turned pictures are drawn from a copy sampled at the nearest
+/// pixel: switching the texture's own sampling for each turned draw would make SDL run every queued
+/// command at once, on the main thread. Owns the copies; main thread.
 class PreparedCopies {
 public:
     /// Pictures drawn smaller than this many output pixels are drawn as they are.
@@ -39,6 +42,8 @@ public:
     /// The copy of `source` pixels of `texture` as `look` asks, to be drawn untinted; nullptr when
     /// there is none (yet): draw the texture itself then.
     SDL_Texture* Find(SDL_Texture* texture, const PixelRect& source, const Look& look);
+    /// A copy of `texture` sampled at the nearest pixel (the texture itself if no copy can be made).
+    SDL_Texture* Nearest(SDL_Texture* texture);
     /// Drops the copies of a texture that is about to be destroyed.
     void Forget(SDL_Texture* texture);
     /// Ends a frame: copies not drawn for `kKeptFrames` go.
@@ -60,6 +65,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::array<Slot, kSlots> slots_{};
+    std::unordered_map<SDL_Texture*, SDL_Texture*> nearest_;
     std::int64_t frame_ = 1;  // free slots were last drawn on frame 0
 };
 
