@@ -46,13 +46,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return "";
         };
     };
-    auto side = [](const char* flag, int& target) {
-        return [flag, &target](const std::string& v) -> std::string {
+    auto side = [&o](const char* flag, int& target) {
+        return [flag, &target, &o](const std::string& v) -> std::string {
             int n;
             if (!ParseInt(v, n) || n < kMinSide || n > kMaxSide)
                 return std::string(flag) + " needs a whole number of pixels from " +
                        std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) + ", got '" + v + "'";
             target = n;
+            o.sizeGiven = true;
             return "";
         };
     };

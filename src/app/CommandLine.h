@@ -20,6 +20,7 @@ struct RunOptions {
     std::string sandboxFile;
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;  // --width or --height: the window opens at that size
     std::string screenshot;
     std::optional<double> screenshotAt;
     std::string summary;  // a path, or "-" for standard output

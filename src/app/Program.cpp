@@ -15,6 +15,7 @@
 #include "app/Screenshot.h"
 #include "app/StartupLog.h"
 #include "app/WindowLoop.h"
+#include "app/WindowMemory.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/engine/Log.h"
@@ -87,6 +88,7 @@ int Program::Run() {
     const bool ran = window_ ? RunWindow(error) : RunHeadless(error);
     summary_.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    RememberWindow();
     world_->NotifyQuit();
     ReportTimings();
     if (!ran) {
@@ -112,11 +114,20 @@ bool Program::Start(std::string& error) {
     if (!settings_->Open(dataFolder + "/settings.db", &storeError))
         Log::Warning("settings are kept in memory only: " + storeError);
 
-    // The art paints on a worker while the main thread opens the window, the slowest part of starting.
-    const float artScale = FrameRenderer::ArtScaleFor(Letterbox::Fit(options_.width, options_.height));
-    std::future<double> painting = StartPainting(media_, artScale);
+    // The art paints on a worker while the main thread opens the window, the slowest part of starting;
+    // its scale follows the size the window will have.
     const auto windowStart = std::chrono::steady_clock::now();
-    if (!options_.headless && !OpenWindow()) options_.headless = true;
+    Letterbox planned = Letterbox::Fit(options_.width, options_.height);
+    WindowOptions windowOptions = WindowFor(options_);
+    auto window = options_.headless ? nullptr : std::make_unique<SdlWindow>();
+    if (window && window->Connect(noWindowReason_)) {
+        const WindowPlacement placement = window->PlacementFor(windowOptions);
+        planned = Letterbox::Fit(placement.width, placement.height);
+    }
+    const float artScale = FrameRenderer::ArtScaleFor(planned);
+    std::future<double> painting = StartPainting(media_, artScale);
+    if (window && window->Open(windowOptions, noWindowReason_)) window_ = std::move(window);
+    if (!window_) options_.headless = true;
     windowMilliseconds_ = MillisecondsSince(windowStart);
     if (options_.headless) {
         // Headless runs know every clip's length before the first frame, so they replay exactly.
@@ -143,14 +154,20 @@ bool Program::Start(std::string& error) {
     return true;
 }
 
-bool Program::OpenWindow() {
-    auto window = std::make_unique<SdlWindow>();
+WindowOptions Program::WindowFor(const RunOptions& run) const {
     WindowOptions options;
-    options.width = options_.width;
-    options.height = options_.height;
-    if (!window->Open(options, noWindowReason_)) return false;
-    window_ = std::move(window);
-    return true;
+    if (run.sizeGiven) {
+        options.placement.width = run.width;
+        options.placement.height = run.height;
+    } else {
+        options.placement = WindowMemory::Recall(*settings_);
+        options.remembered = true;
+    }
+    return options;
+}
+
+void Program::RememberWindow() {
+    if (window_) WindowMemory::Remember(*settings_, window_->windowedPlacement());
 }
 
 void Program::MakeWorld() {

@@ -21,6 +21,7 @@ class SdlInput;
 class SdlWindow;
 class Screenshot;
 class SettingsStore;
+struct WindowOptions;
 class World;
 
 /// The `henstorm` program: opens the window (or, headless or without a display, runs without one),
@@ -38,7 +39,9 @@ public:
 
 private:
     bool Start(std::string& error);
-    bool OpenWindow();
+    /// How the window opens: at the size asked for on the command line, else where the player left it.
+    WindowOptions WindowFor(const RunOptions& run) const;
+    void RememberWindow();
     void MakeWorld();
     bool EnterFirstScene(std::string& error);
     std::unique_ptr<Screenshot> MakeScreenshot();

@@ -12,6 +12,7 @@
 
 #include "e2e/ChildProcess.h"
 #include "platform/render/sdl/PngFile.h"
+#include "platform/store/SettingsStore.h"
 
 namespace henstorm::test {
 namespace {
@@ -171,6 +172,35 @@ TEST_F(HenstormProgramTest, TheWindowOpensUnderXvfbAndEndsWithItsTimeLimit) {
     const nlohmann::json summary = ReadJson(Path("w.json"));
     EXPECT_GT(summary.value("frames", 0), 1);
     EXPECT_GE(summary.value("simSeconds", 0.0), 0.98) << "a second of real frame times";
+}
+
+TEST_F(HenstormProgramTest, TheWindowFitsTheDisplayAndKeepsThePlayersSize) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    // A 768-pixel screen: 90 % of it is a 691-pixel window (today's default 960 would not fit).
+    const auto open = [this](const std::string& shot) {
+        std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"};
+        for (const std::string& arg :
+             Command({"--scene", "Testbed", "--frames", "3", "--screenshot", Path(shot)}))
+            command.push_back(arg);
+        ChildProcess window(command, kWindowEnvironment);
+        EXPECT_EQ(window.Wait(120), 0) << window.errors();
+        return Picture(shot);
+    };
+    const Image32 fitted = open("fitted.png");
+    EXPECT_EQ(fitted.height(), 691);
+    EXPECT_EQ(fitted.width(), 389);
+
+    {
+        SettingsStore settings;  // the player made it smaller last time
+        ASSERT_TRUE(settings.Open(Path("data") + "/settings.db"));
+        EXPECT_EQ(settings.GetInt("WindowHeight"), 691) << "the size is kept when the window closes";
+        settings.SetInt("WindowWidth", 300);
+        settings.SetInt("WindowHeight", 534);
+        ASSERT_TRUE(settings.Save());
+    }
+    const Image32 remembered = open("remembered.png");
+    EXPECT_EQ(remembered.width(), 300);
+    EXPECT_EQ(remembered.height(), 534);
 }
 
 TEST_F(HenstormProgramTest, TheWindowEndsNormallyOnSigterm) {

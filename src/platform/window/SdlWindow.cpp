@@ -25,7 +25,8 @@ SdlWindow::~SdlWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
+bool SdlWindow::Connect(std::string& error) {
+    if (videoStarted_) return true;
     const bool driverChosen = HasValue(std::getenv("SDL_VIDEODRIVER"));
 #ifdef __linux__
     // Without a display server SDL would probe them all (noisily) and settle for an invisible window.
@@ -45,6 +46,26 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
         error = std::string("no display (SDL video driver '") + (driver ? driver : "none") + "')";
         return false;
     }
+    return true;
+}
+
+WindowPlacement SdlWindow::PlacementFor(const WindowOptions& options) const {
+    // The display holding the remembered place, else the first one.
+    int display = 0;
+    const SDL_Point corner{options.placement.x + options.placement.width / 2, options.placement.y};
+    for (int i = 0; options.placement.placed && i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) display = i;
+    }
+    SDL_Rect usable{0, 0, options.placement.width, options.placement.height};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 && SDL_GetDisplayBounds(display, &usable) != 0)
+        usable = {0, 0, 1080, 1920};  // no display to ask: a phone-sized screen
+    return WindowPlacement::Fit(options.placement, {usable.x, usable.y, usable.w, usable.h},
+                                options.remembered);
+}
+
+bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
+    if (!Connect(error)) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the frame pacer keeps the rate
     // SDL's software renderer unless the player names another: without a GPU an OpenGL renderer is
@@ -55,13 +76,14 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own shared-memory picture
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");           // draws queue up for the present thread
     }
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    windowed_ = PlacementFor(options);
+    window_ = SDL_CreateWindow(options.title.c_str(), windowed_.x, windowed_.y, windowed_.width,
+                               windowed_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    NoteWindowedPlacement();
     if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -113,6 +135,12 @@ Vector2 SdlWindow::PointToScreen(float x, float y) const {
     return Letterbox::Fit(pixelsWide, pixelsHigh).OutputToScreen(output);
 }
 
+void SdlWindow::NoteWindowedPlacement() {
+    if (fullscreen_ || !window_) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
 void SdlWindow::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -138,6 +166,10 @@ void SdlWindow::Handle(const SDL_Event& event, SdlInput* input, WindowEvents& ev
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateScreenSize();
+                    NoteWindowedPlacement();
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    NoteWindowedPlacement();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:

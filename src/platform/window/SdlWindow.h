@@ -6,6 +6,7 @@
 #include "platform/base/Vector2.h"
 #include "platform/render/sdl/RenderSurface.h"
 #include "platform/window/PresentThread.h"
+#include "platform/window/WindowPlacement.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -16,9 +17,11 @@ class SdlInput;
 
 /// How the window opens.
 struct WindowOptions {
-    /// Size in screen points (doubled in pixels on a high-DPI display).
-    int width = 540;
-    int height = 960;
+    /// Size and place in screen points (doubled in pixels on a high-DPI display); no size fits a 9:16
+    /// window into the display (see `WindowPlacement::Fit`).
+    WindowPlacement placement;
+    /// The placement is the player's last one (it shrinks to fit a smaller display), not one asked for.
+    bool remembered = false;
     std::string title = "Henstorm";
 };
 
@@ -42,8 +45,14 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// Starts SDL video and opens the window; false with `error` (no display, no driver).
+    /// Starts SDL video (once); false with `error` when there is no display or only an invisible driver.
+    bool Connect(std::string& error);
+    /// Where a window opened with `options` would be, on the display it would open on. After `Connect`.
+    WindowPlacement PlacementFor(const WindowOptions& options) const;
+    /// Connects and opens the window; false with `error` (no display, no driver).
     bool Open(const WindowOptions& options, std::string& error);
+    /// The window's place and size out of full screen (the last ones before it, while in full screen).
+    const WindowPlacement& windowedPlacement() const { return windowed_; }
 
     /// Handles every pending event, waiting up to `waitMilliseconds` for the first one (0: none).
     /// Presses and keys go to `input` when given. Keeps `Screen` equal to the field on resizes.
@@ -64,6 +73,7 @@ private:
     /// A window point (mouse or normalised finger position scaled to points) to screen pixels.
     Vector2 PointToScreen(float x, float y) const;
     void UpdateScreenSize() const;
+    void NoteWindowedPlacement();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -71,6 +81,7 @@ private:
     bool minimised_ = false;
     bool focused_ = true;
     bool fullscreen_ = false;
+    WindowPlacement windowed_;
     long long finger_ = -1;                     // the finger that holds the press, -1 for none
     std::unique_ptr<PresentThread> presenter_;  // null when the main thread presents
 };
