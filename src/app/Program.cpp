@@ -16,6 +16,7 @@
 #include "app/StartupLog.h"
 #include "app/WindowLoop.h"
 #include "app/WindowMemory.h"
+#include "meta/StoredProgress.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/engine/Log.h"
@@ -253,7 +254,7 @@ void Program::FillSummary() {
     summary_.frames = static_cast<long long>(clock.frameCount);
     watch_.Fill(summary_);
     summary_.simSeconds = clock.realtimeSinceStartup;
-    summary_.coinsStored = settings_->GetInt("Coins");
+    summary_.coinsStored = StoredProgress(settings_.get()).Coins();
 }
 
 void Program::ReportTimings() const {

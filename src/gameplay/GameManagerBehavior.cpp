@@ -3,6 +3,7 @@
 #include <string>
 
 #include "meta/Music.h"
+#include "meta/StoredProgress.h"
 #include "meta/TrackingSceneController.h"
 #include "platform/engine/ClassStatics.h"
 #include "platform/engine/GameObject.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/store/SettingsStore.h"
 
 namespace henstorm {
 
@@ -20,21 +20,10 @@ constexpr int kLastPlayTune = 4;
 constexpr double kBannerSeconds = 2.0;
 constexpr double kEndPanelDelaySeconds = 1.0;
 
-void WriteFirstLaunchDefaults() {
-    SettingsStore* store = SettingsStore::Current();
-    if (!store || store->GetInt("FirstOnApp") != 0) return;
-    store->SetInt("Music", 1);
-    store->SetInt("Sound", 1);
-    store->SetInt("FirstOnApp", 1);
-    store->SetInt("Money", 0);
-    store->Save();
-}
-
 void PayCoins(int amount) {
-    SettingsStore* store = SettingsStore::Current();
-    if (!store) return;
-    store->SetInt("Coins", store->GetInt("Coins") + amount);
-    store->Save();
+    StoredProgress progress = StoredProgress::Current();
+    progress.AddCoins(amount);
+    progress.Save();
 }
 
 void SetActive(const ObjectRef& object, bool active) {
@@ -133,7 +122,7 @@ GameManagerBehavior::RunResult GameManagerBehavior::runResult() const {
 
 void GameManagerBehavior::OnEnable() {
     Time::SetTimeScale(1);
-    if (scenesValue == 0) WriteFirstLaunchDefaults();
+    if (scenesValue == 0) StoredProgress::Current().WriteFirstLaunchDefaults();
     tunePending_ = !PlayRandomTune();
 }
 

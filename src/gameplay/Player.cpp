@@ -6,6 +6,7 @@
 #include "gameplay/PlayScenes.h"
 #include "gameplay/RandomPick.h"
 #include "meta/FXSound.h"
+#include "meta/StoredProgress.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -15,12 +16,10 @@
 #include "platform/pool/Pool.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Prefab.h"
-#include "platform/store/SettingsStore.h"
 
 namespace henstorm {
 
 namespace {
-constexpr int kBoughtShield = 3;
 constexpr float kBlinkSeconds = 1.5f;
 constexpr float kHintDelaySeconds = 0.1f;
 constexpr float kLiftedTimeScale = 0.5f;
@@ -56,11 +55,9 @@ void Player::Awake() { ManagerLookup::Resolve(gameManager); }
 
 void Player::Start() {
     instance = this;
-    SettingsStore* store = SettingsStore::Current();
-    if (store && store->GetInt("BoughtItem") == kBoughtShield) {
+    if (StoredProgress::Current().TakeBoughtItem(ShopItem::Shield)) {
         SetActive(SaveZone, true);
         saveZone = true;
-        store->SetInt("BoughtItem", 0);
     }
 }
 

@@ -2,19 +2,17 @@
 
 #include "gameplay/BulletEnemy.h"
 #include "gameplay/MoveItem.h"
+#include "meta/StoredProgress.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/pool/Pool.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Prefab.h"
-#include "platform/store/SettingsStore.h"
 
 namespace henstorm {
 
 namespace {
-constexpr int kBoughtGunPickup = 1;
-constexpr int kBoughtPowerPickup = 2;
 constexpr int kGunPickupHalf = 49;  // an item roll up to this gives a gun pickup, above it the other item
 constexpr float kBulletDrop = 10.5f;
 constexpr float kPickupDrop = 15.0f;
@@ -24,14 +22,6 @@ const Vector3 kDeliveryTo{0, -6, 0};
 
 int Percent() { return Random::Range(0, 99); }
 
-// Clears the stored purchase if it is `item`; true when it was.
-bool TakeBoughtItem(int item) {
-    SettingsStore* store = SettingsStore::Current();
-    if (!store || store->GetInt("BoughtItem") != item) return false;
-    store->SetInt("BoughtItem", 0);
-    return true;
-}
-
 // Entry `index` of a template list, or nullptr where the list is short.
 const Prefab* Entry(const std::vector<const Prefab*>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
@@ -40,11 +30,12 @@ const Prefab* Entry(const std::vector<const Prefab*>& list, int index) {
 }  // namespace
 
 void RandomBulletEnemy::Start() {
-    if (TakeBoughtItem(kBoughtGunPickup)) {
+    StoredProgress progress = StoredProgress::Current();
+    if (progress.TakeBoughtItem(ShopItem::GunPickup)) {
         rateSpawnItem = kBoughtGunItemRate;
         DropPickup(Entry(GunTemplate, 0), kDeliveryFrom, kDeliveryTo);
     }
-    if (TakeBoughtItem(kBoughtPowerPickup)) DropPickup(PowerTemplate, kDeliveryFrom, kDeliveryTo);
+    if (progress.TakeBoughtItem(ShopItem::PowerPickup)) DropPickup(PowerTemplate, kDeliveryFrom, kDeliveryTo);
 }
 
 void RandomBulletEnemy::Update() {

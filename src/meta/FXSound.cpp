@@ -1,5 +1,6 @@
 #include "meta/FXSound.h"
 
+#include "meta/GameKeys.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -57,7 +58,7 @@ void FXSound::Start() {
     THIS.ClaimLongLived(*this);  // a later copy goes at the end of the frame; the rest of this step runs
     fxSound = gameObject().GetComponent<AudioSource>();
     const SettingsStore* store = SettingsStore::Current();
-    if (fxSound && store) fxSound->SetVolume(static_cast<float>(store->GetInt("Sound")));
+    if (fxSound && store) fxSound->SetVolume(static_cast<float>(GameKeys::Sound.Read(*store)));
 }
 
 void FXSound::OnDestroy() { THIS.Release(*this); }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "meta/GameKeys.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -31,7 +32,8 @@ void Music::Start() {
     THIS.ClaimLongLived(*this);  // a later copy goes at the end of the frame; the rest of this step runs
     musicAudioSource = gameObject().GetComponent<AudioSource>();
     const SettingsStore* store = SettingsStore::Current();
-    if (musicAudioSource && store) musicAudioSource->SetVolume(static_cast<float>(store->GetInt("Music")));
+    if (musicAudioSource && store)
+        musicAudioSource->SetVolume(static_cast<float>(GameKeys::Music.Read(*store)));
 }
 
 void Music::OnDestroy() { THIS.Release(*this); }

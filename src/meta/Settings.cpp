@@ -1,6 +1,7 @@
 #include "meta/Settings.h"
 
 #include "meta/FXSound.h"
+#include "meta/GameKeys.h"
 #include "meta/Music.h"
 #include "platform/engine/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -9,12 +10,9 @@
 namespace henstorm {
 
 namespace {
-constexpr const char* kMusicKey = "Music";
-constexpr const char* kSoundKey = "Sound";
-
-int StoredSwitch(const char* key) {
+int StoredSwitch(const IntSetting& key) {
     const SettingsStore* store = SettingsStore::Current();
-    return store ? store->GetInt(key) : 0;
+    return store ? key.Read(*store) : key.defaultValue;
 }
 
 void SetVolume(const ComponentRef<AudioSource>& source, int value) {
@@ -24,21 +22,21 @@ void SetVolume(const ComponentRef<AudioSource>& source, int value) {
 
 void Settings::ButtonMusicClicked() {
     FXSound::PlayClick();
-    int on = Toggle(kMusicKey);
+    int on = Toggle(GameKeys::Music);
     if (Music::THIS) SetVolume(Music::THIS->musicAudioSource, on);
     ChangeButtonMusic();
 }
 
 void Settings::ButtonBackgroundMusicClicked() {
     FXSound::PlayClick();  // before the mute, so switching effects off still clicks
-    int on = Toggle(kSoundKey);
+    int on = Toggle(GameKeys::Sound);
     if (FXSound::THIS) SetVolume(FXSound::THIS->fxSound, on);
     ChangeButtonBackgroundMusic();
 }
 
-void Settings::ChangeButtonMusic() { ShowFace(buttonMusicGame, kMusicKey); }
+void Settings::ChangeButtonMusic() { ShowFace(buttonMusicGame, GameKeys::Music); }
 
-void Settings::ChangeButtonBackgroundMusic() { ShowFace(buttonMusicBackground, kSoundKey); }
+void Settings::ChangeButtonBackgroundMusic() { ShowFace(buttonMusicBackground, GameKeys::Sound); }
 
 void Settings::Disable() {
     FXSound::PlayClick();
@@ -47,24 +45,24 @@ void Settings::Disable() {
 
 void Settings::OnEnable() {
     if (SettingsStore* store = SettingsStore::Current()) {
-        store->SetInt(kMusicKey, 1);
-        store->SetInt(kSoundKey, 1);
+        GameKeys::Music.Write(*store, 1);
+        GameKeys::Sound.Write(*store, 1);
         store->Save();
     }
     ChangeButtonMusic();
     ChangeButtonBackgroundMusic();
 }
 
-int Settings::Toggle(const char* key) {
+int Settings::Toggle(const IntSetting& key) {
     int value = StoredSwitch(key) == 1 ? 0 : 1;
     if (SettingsStore* store = SettingsStore::Current()) {
-        store->SetInt(key, value);
+        key.Write(*store, value);
         store->Save();
     }
     return value;
 }
 
-void Settings::ShowFace(const ComponentRef<Image>& image, const char* key) const {
+void Settings::ShowFace(const ComponentRef<Image>& image, const IntSetting& key) const {
     std::size_t face = StoredSwitch(key) == 1 ? 1 : 0;
     if (image && face < buttonClickSprite.size()) image->sprite = buttonClickSprite[face];
 }

@@ -5,6 +5,7 @@
 #include "platform/base/Sprite.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/store/IntSetting.h"
 #include "platform/ui/Image.h"
 
 namespace henstorm {
@@ -36,9 +37,9 @@ public:
 
 private:
     /// Flips the stored switch `key`, saves and returns the new value (0 or 1).
-    static int Toggle(const char* key);
+    static int Toggle(const IntSetting& key);
     /// Shows face entry 1 on `image` when the stored `key` is 1, else entry 0.
-    void ShowFace(const ComponentRef<Image>& image, const char* key) const;
+    void ShowFace(const ComponentRef<Image>& image, const IntSetting& key) const;
 };
 
 }  // namespace henstorm
