@@ -13,12 +13,13 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-double GameMedia::PaintArt(float pixelScale) {
+double GameMedia::PaintArt(float pixelScale, bool pixels) {
     const auto start = std::chrono::steady_clock::now();
     ArtBookOptions options;
     options.pixelScale = pixelScale;
+    options.pixels = pixels;
     art_.Load(options);
-    texturePixels_.Prepare(art_);
+    if (pixels) texturePixels_.Prepare(art_);
     return MillisecondsSince(start);
 }
 

@@ -13,9 +13,10 @@ namespace henstorm {
 /// Owns both books; main thread.
 class GameMedia {
 public:
-    /// Paints every sprite at `pixelScale` times the recipes' sizes and prepares its texture pixels;
-    /// returns the milliseconds taken. May run on a worker while the main thread does other work.
-    double PaintArt(float pixelScale);
+    /// Paints every sprite at `pixelScale` times the recipes' sizes and prepares its texture pixels
+    /// (without `pixels`, for a run that draws nothing, reads only their sizes); returns the
+    /// milliseconds taken. May run on a worker while the main thread does other work.
+    double PaintArt(float pixelScale, bool pixels = true);
     /// Reads the sound recipes (setting every clip's length) and leaves the samples rendering on
     /// worker threads; returns the milliseconds the reading took.
     double LoadSounds();

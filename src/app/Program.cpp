@@ -40,9 +40,10 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // Paints on a worker thread; an invalid future when no thread can be had (the caller paints then).
-std::future<double> StartPainting(GameMedia& media, float pixelScale) {
+std::future<double> StartPainting(GameMedia& media, float pixelScale, bool pixels) {
     try {
-        return std::async(std::launch::async, [&media, pixelScale] { return media.PaintArt(pixelScale); });
+        return std::async(std::launch::async,
+                          [&media, pixelScale, pixels] { return media.PaintArt(pixelScale, pixels); });
     } catch (const std::system_error&) {
         return {};
     }
@@ -126,7 +127,9 @@ bool Program::Start(std::string& error) {
         planned = Letterbox::Fit(placement.width, placement.height);
     }
     const float artScale = FrameRenderer::ArtScaleFor(planned);
-    std::future<double> painting = StartPainting(media_, artScale);
+    // A headless run draws only its screenshot; without one it needs the sprites' sizes alone.
+    const bool drawing = !options_.headless || !options_.screenshot.empty();
+    std::future<double> painting = StartPainting(media_, artScale, drawing);
     if (window && window->Open(windowOptions, noWindowReason_)) window_ = std::move(window);
     if (!window_) options_.headless = true;
     windowMilliseconds_ = MillisecondsSince(windowStart);
@@ -134,7 +137,7 @@ bool Program::Start(std::string& error) {
         // Headless runs know every clip's length before the first frame, so they replay exactly.
         soundMilliseconds_ = media_.LoadSounds();
     }
-    artMilliseconds_ = painting.valid() ? painting.get() : media_.PaintArt(artScale);
+    artMilliseconds_ = painting.valid() ? painting.get() : media_.PaintArt(artScale, drawing);
     if (options_.headless && !options_.screenshot.empty()) {
         offscreen_ = std::make_unique<OffscreenSurface>(options_.width, options_.height);
         if (!offscreen_->ok()) {

@@ -53,22 +53,23 @@ bool RidesRigidbody(const Rigidbody2D* rigidbody, bool trigger) {
     return rigidbody && (!trigger || rigidbody->bodyType == RigidbodyType2D::Dynamic);
 }
 
+// The collider slot a fixture carries (Box2D 2.4 reads user data through a non-const call only).
+std::uint32_t SlotOf(const b2Fixture& fixture) {
+    return static_cast<std::uint32_t>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+}
+
 }  // namespace
 
 // Records overlap starts during the step, and keeps apart colliders of one object or one rigidbody (a
 // trigger on a non-dynamic rigidbody has a body of its own, but is still part of that rigidbody).
 class PhysicsScene::Contacts final : public b2ContactListener, public b2ContactFilter {
 public:
-    explicit Contacts(const std::vector<ColliderRecord>& colliders) : colliders_(colliders) {}
+    explicit Contacts(const PhysicsScene& scene, const std::vector<ColliderRecord>& colliders)
+        : scene_(scene), colliders_(colliders) {}
 
     std::vector<TriggerPair> begun;
 
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const ColliderRecord& ra = RecordOf(*a);
-        const ColliderRecord& rb = RecordOf(*b);
-        if (ra.rigidbody && ra.rigidbody == rb.rigidbody) return false;
-        return &ra.collider->gameObject() != &rb.collider->gameObject();
-    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return scene_.MayMeet(*a, *b); }
 
     void BeginContact(b2Contact* contact) override {
         b2Fixture* a = contact->GetFixtureA();
@@ -78,21 +79,41 @@ public:
     }
 
 private:
-    const ColliderRecord& RecordOf(b2Fixture& fixture) const {
-        return colliders_[fixture.GetUserData().pointer];
-    }
     ColliderId IdOf(b2Fixture& fixture) const {
-        auto slot = static_cast<std::uint32_t>(fixture.GetUserData().pointer);
+        auto slot = SlotOf(fixture);
         return {slot, colliders_[slot].serial};
     }
 
+    const PhysicsScene& scene_;
     const std::vector<ColliderRecord>& colliders_;
 };
+
+bool PhysicsScene::MayMeet(const b2Fixture& a, const b2Fixture& b) const {
+    const ColliderRecord& ra = colliders_[SlotOf(a)];
+    const ColliderRecord& rb = colliders_[SlotOf(b)];
+    if (ra.rigidbody && ra.rigidbody == rb.rigidbody) return false;
+    return &ra.collider->gameObject() != &rb.collider->gameObject();
+}
+
+StillOverlaps::Key PhysicsScene::KeyOf(const b2Fixture& fixture) const {
+    const auto slot = SlotOf(fixture);
+    const ColliderRecord& record = colliders_[slot];
+    return record.collider ? StillOverlaps::Key{slot, record.serial} : StillOverlaps::Key{};
+}
+
+void PhysicsScene::NoteMoved(std::uint32_t colliderSlot) {
+    still_.Moved({colliderSlot, colliders_[colliderSlot].serial});
+}
 
 PhysicsScene::PhysicsScene()
     : bodies_(1),
       colliders_(1),
-      contacts_(std::make_unique<Contacts>(colliders_)),
+      contacts_(std::make_unique<Contacts>(*this, colliders_)),
+      still_({[this](const b2Fixture& f) { return KeyOf(f); },
+              [this](const b2Fixture& a, const b2Fixture& b) { return MayMeet(a, b); },
+              [this](StillOverlaps::Key key) -> b2Fixture* {
+                  return Resolve({key.slot, key.serial}) ? colliders_[key.slot].fixture : nullptr;
+              }}),
       world_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
@@ -134,6 +155,7 @@ void PhysicsScene::Attach(Collider2D& collider, Rigidbody2D* rigidbody) {
     record.fixture = b2body.CreateFixture(&def);
     b2body.SetAwake(true);  // a sleeping body would not look for the new fixture's contacts
     collider.slot_ = slot;
+    NoteMoved(slot);
 }
 
 void PhysicsScene::Detach(Collider2D& collider) {
@@ -186,6 +208,7 @@ void PhysicsScene::SyncCollider(std::uint32_t slot) {
     body.ResetMassData();
     body.SetTransform(body.GetPosition(), body.GetAngle());  // refreshes the broad phase
     body.SetAwake(true);
+    NoteMoved(slot);
 }
 
 // --- bodies ----------------------------------------------------------------------------------
@@ -203,8 +226,11 @@ std::uint32_t PhysicsScene::CreateBody(Transform& transform, Rigidbody2D* rigidb
         def.type = Box2DType(rigidbody->bodyType);
         def.gravityScale = rigidbody->gravityScale;
         def.linearVelocity.Set(rigidbody->velocity_.x, rigidbody->velocity_.y);
+        // A resting body would miss the triggers that move onto it: Box2D skips contacts whose bodies
+        // are all asleep or static.
+        def.allowSleep = false;
     } else {
-        def.type = ownTrigger ? b2_dynamicBody : b2_kinematicBody;
+        def.type = ownTrigger ? b2_staticBody : b2_kinematicBody;
         def.gravityScale = 0;
         def.fixedRotation = true;
     }
@@ -298,6 +324,8 @@ void PhysicsScene::PushTransform(BodyRecord& record) {
     if (now == record.syncedTransform) return;
     record.body->SetTransform({now.position.x, now.position.y}, now.rotation * kRadiansPerDegree);
     record.body->SetAwake(true);
+    for (const b2Fixture* fixture = record.body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+        NoteMoved(SlotOf(*fixture));
     record.syncedTransform = now;
     record.syncedBody = BodyPose(*record.body);
 }
@@ -306,6 +334,10 @@ void PhysicsScene::Step(float seconds) {
     SyncFromTransforms();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     WriteBack();
+    stillBegun_.clear();
+    still_.Find(*world_, stillBegun_);
+    for (const auto& [a, b] : stillBegun_)
+        contacts_->begun.push_back({{a.slot, a.serial}, {b.slot, b.serial}});
 }
 
 void PhysicsScene::WriteBack() {

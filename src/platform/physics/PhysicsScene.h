@@ -7,6 +7,7 @@
 #include "platform/base/Vector2.h"
 #include "platform/physics/FixtureGeometry.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/StillOverlaps.h"
 
 class b2Body;
 class b2Fixture;
@@ -21,10 +22,10 @@ class Transform;
 /// step with the transforms and component fields, steps it and records trigger overlap starts.
 ///
 /// A collider rides its nearest enabled `Rigidbody2D` unless it is a trigger on a non-dynamic one;
-/// every other collider gets a body of its own that follows its transform: dynamic without gravity for
-/// a trigger (so it meets every other collider, as Box2D only pairs bodies when one is dynamic, and,
-/// being a sensor, is never pushed), kinematic for a solid one (it pushes dynamic bodies, is not
-/// pushed, and ignores other non-dynamic bodies). Main thread only.
+/// every other collider gets a body of its own that follows its transform: static for a trigger, kinematic
+/// for a solid one (it pushes dynamic bodies, is not pushed). Box2D pairs a body only with dynamic ones;
+/// overlaps where neither body is dynamic (bullets meeting chickens) are found by `StillOverlaps` on
+/// Box2D's broad phase, so the world's step solves only the bodies that really move. Main thread only.
 class PhysicsScene {
 public:
     /// Identifies one fixture of a collider; a collider disabled, destroyed or rebuilt since reads as gone.
@@ -101,6 +102,9 @@ private:
     void ApplyRigidbodyFields(BodyRecord& record);
     void PushTransform(BodyRecord& record);
     void WriteBack();
+    void NoteMoved(std::uint32_t colliderSlot);
+    bool MayMeet(const b2Fixture& a, const b2Fixture& b) const;
+    StillOverlaps::Key KeyOf(const b2Fixture& fixture) const;
 
     std::vector<BodyRecord> bodies_;  // slot 0 stays free: the "no record" of the components
     std::vector<std::uint32_t> freeBodies_;
@@ -110,6 +114,8 @@ private:
     std::vector<TriggerPair> taken_;
     std::uint32_t nextSerial_ = 1;
     std::unique_ptr<Contacts> contacts_;
+    StillOverlaps still_;
+    std::vector<std::pair<StillOverlaps::Key, StillOverlaps::Key>> stillBegun_;
     std::unique_ptr<b2World> world_;  // last, so it goes first: its bodies are gone before the listener
 };
 

@@ -123,7 +123,8 @@ void PaintJobs(std::vector<Job>& jobs, const Palette& palette, const RecipePaint
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             Job& job = jobs[i];
             try {
-                job.result = painter.Paint(*job.recipe, job.file->pixelsPerUnit, options.pixelScale);
+                job.result =
+                    painter.Paint(*job.recipe, job.file->pixelsPerUnit, options.pixelScale, options.pixels);
             } catch (const std::exception& e) {
                 job.error = job.file->name + ": sprite '" + job.name + "': " + e.what();
                 job.result = Placeholder(job, options.pixelScale);
@@ -131,8 +132,9 @@ void PaintJobs(std::vector<Job>& jobs, const Palette& palette, const RecipePaint
         }
     };
     unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    std::size_t count =
-        options.threads > 0 ? static_cast<std::size_t>(options.threads) : std::min(8u, hardware);
+    std::size_t count = !options.pixels       ? 1  // reading sizes is quicker than starting threads
+                        : options.threads > 0 ? static_cast<std::size_t>(options.threads)
+                                              : std::min(8u, hardware);
     count = std::clamp<std::size_t>(count, 1, std::max<std::size_t>(jobs.size(), 1));
     std::vector<std::jthread> helpers;
     for (std::size_t t = 1; t < count; ++t) helpers.emplace_back(work);

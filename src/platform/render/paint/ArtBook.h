@@ -17,6 +17,9 @@ struct ArtBookOptions {
     float pixelScale = 1;
     /// Painting threads; 0 picks from the hardware (at most 8).
     int threads = 0;
+    /// False: only every sprite's size, pivot and border are read, for a run that draws nothing (its
+    /// pictures stay empty, and a broken layer goes unnoticed).
+    bool pixels = true;
 };
 
 /// Every procedural sprite, painted at start-up from the recipe files. Bad recipes are logged (one error

@@ -62,8 +62,8 @@ bool HasEffects(const RecipeFields& f) { return f.Has("shadow") || f.Has("glow")
 
 }  // namespace
 
-PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPixelsPerUnit,
-                                   float pixelScale) {
+PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPixelsPerUnit, float pixelScale,
+                                   bool pixels) {
     trail_.clear();
     colorScopes_.clear();
     partDepth_ = 0;
@@ -95,6 +95,7 @@ PaintedSprite RecipePainter::Paint(const nlohmann::json& recipe, float defaultPi
             }
         }
         bool tile = f.BoolOr("tile", false);
+        if (!pixels) return sprite;
         if (const nlohmann::json* colors = f.Find("colors")) colorScopes_.push_back(colors);
 
         if (!layers_.empty() && (layers_[0]->width() != width_ || layers_[0]->height() != height_))

@@ -28,8 +28,9 @@ public:
 
     /// Paints `recipe`. `defaultPixelsPerUnit` applies when the recipe has no "ppu" (0: it must have one);
     /// `pixelScale` paints at that multiple of the recipe's pixel size. Throws `RecipeError` whose message
-    /// names the failing shape.
-    PaintedSprite Paint(const nlohmann::json& recipe, float defaultPixelsPerUnit, float pixelScale);
+    /// names the failing shape. Without `pixels` only the size, pivot and border are read (no image).
+    PaintedSprite Paint(const nlohmann::json& recipe, float defaultPixelsPerUnit, float pixelScale,
+                        bool pixels = true);
 
 private:
     void PaintLayers(const nlohmann::json& layers, const Affine2& parent, PaintCanvas& canvas);
