@@ -1,5 +1,6 @@
-// One engine frame under a load shaped like a busy level: 2,000 behaviours with Update, 1,000
-// trigger colliders moved by their transforms every frame (with overlaps), 500 routines waiting.
+// One engine frame under a load shaped like a busy level, for N = 100, 1,000 and 10,000 trigger
+// colliders moved by their transforms every frame (with overlaps), 2N behaviours with Update and N/2
+// routines waiting. `per_object` is the frame's time divided by N: cost grows linearly when it holds.
 
 #include <benchmark/benchmark.h>
 
@@ -42,12 +43,12 @@ public:
     }
 };
 
-void BuildLoad(World& world) {
+void BuildLoad(World& world, int triggers) {
     PhysicsWorld2D::Of(world);
-    for (int i = 0; i < 2000; ++i) world.CreateObject("ticker").AddComponent<Ticker>();
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 2 * triggers; ++i) world.CreateObject("ticker").AddComponent<Ticker>();
+    for (int i = 0; i < triggers; ++i) {
         GameObject& o = world.CreateObject("swinger");
-        // A 25 × 40 grid spaced like a busy level's bullets and enemies: each swings into a
+        // A grid 25 wide spaced like a busy level's bullets and enemies: each swings into a
         // neighbour now and then, so overlaps start every frame without every pair touching.
         float x = -7.2f + static_cast<float>(i % 25) * 0.6f;
         float y = -10.0f + static_cast<float>(i / 25) * 0.5f;
@@ -61,13 +62,14 @@ void BuildLoad(World& world) {
     }
     GameObject& sleepers = world.CreateObject("sleepers");
     auto& sleeper = sleepers.AddComponent<Sleeper>();
-    for (int i = 0; i < 500; ++i) sleeper.StartRoutine(sleeper.Doze());
+    for (int i = 0; i < triggers / 2; ++i) sleeper.StartRoutine(sleeper.Doze());
 }
 
 void BM_EngineFrame(benchmark::State& state) {
     World world;
     world.MakeCurrent();
-    BuildLoad(world);
+    const auto triggers = static_cast<int>(state.range(0));
+    BuildLoad(world, triggers);
     for (int i = 0; i < 600; ++i) world.Step(1.0f / 60.0f);  // warm up: lists, contact buffers, caches
 
     std::uint64_t allocationsBefore = AllocationCount();
@@ -82,8 +84,11 @@ void BM_EngineFrame(benchmark::State& state) {
         if (auto* s = o->GetComponent<Swinger>()) contacts += s->contacts;
     state.counters["trigger_enters_per_frame"] =
         benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations() + 600));
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(triggers),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace henstorm::bench

@@ -1,11 +1,7 @@
-// One physics step with 1,000 trigger colliders moved by their transforms before every step, on a
-// grid tight enough that neighbours keep starting and ending overlaps. Reported against the 16.7 ms
-// frame budget.
-//
-// Recorded (RelWithDebInfo, 15-core machine under a load average of ~44): 1.0 ms per step, 0.06 of
-// the frame budget (a 60 Hz frame runs 0.83 steps of 0.02 s on average), 0 allocations per step,
-// 18 trigger enters per step. About a quarter of it is Box2D's per-island profiling timers: each
-// transform-moved trigger is a body, and so an island, of its own.
+// One physics step with N = 100, 1,000 or 10,000 trigger colliders moved by their transforms before
+// every step, on a grid tight enough that neighbours keep starting and ending overlaps. Reported
+// against the 16.7 ms frame budget, and per collider (`per_object`), which stays flat when the cost
+// grows linearly. Figures: bench/RESULTS.md.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +18,6 @@
 namespace henstorm::bench {
 namespace {
 
-constexpr int kColliders = 1000;
 constexpr float kFixedStep = 0.02f;
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
@@ -44,7 +39,8 @@ void BM_PhysicsStepMovedTriggers(benchmark::State& state) {
     PhysicsWorld2D& physics = PhysicsWorld2D::Of(world);
     std::vector<Swinging> swinging;
     std::vector<EnterCounter*> counters;
-    for (int i = 0; i < kColliders; ++i) {
+    const auto colliders = static_cast<int>(state.range(0));
+    for (int i = 0; i < colliders; ++i) {
         GameObject& o = world.CreateObject("trigger");
         const float x = -2.64f + static_cast<float>(i % 25) * 0.22f;
         const float y = -4.9f + static_cast<float>(i / 25) * 0.25f;
@@ -80,8 +76,11 @@ void BM_PhysicsStepMovedTriggers(benchmark::State& state) {
     state.counters["allocs_per_step"] = static_cast<double>(AllocationCount() - allocationsBefore) / steps;
     state.counters["enters_per_step"] = static_cast<double>(enters) / steps;
     state.counters["share_of_frame_budget"] = seconds / steps / kFrameBudgetSeconds;
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(colliders),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PhysicsStepMovedTriggers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepMovedTriggers)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace henstorm::bench

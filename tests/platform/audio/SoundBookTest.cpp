@@ -82,6 +82,8 @@ protected:
         LogCapture log;
         book_ = std::make_unique<SoundBook>();
         loadedCleanly_ = book_->Load();
+        // Every clip renders on a worker at once, as a game playing them all would; Find then waits.
+        for (const std::string& name : book_->Names()) book_->Request(name);
         errors_ = log.errors;
     }
     static void TearDownTestSuite() { book_.reset(); }
