@@ -239,5 +239,17 @@ TEST(TriggerContactTest, CollidersOfOneRigidbodyNeverMeetEachOther) {
     EXPECT_THAT(Log(child), IsEmpty());
 }
 
+// A body at rest would fall asleep in Box2D, which then skips its contacts with still bodies.
+TEST(TriggerContactTest, ARestingRigidbodyStillMeetsATriggerMovedOntoIt) {
+    test::TestWorld world;
+    GameObject& resting = Make(world.world(), "resting", {0, 0}, {true, RigidbodyType2D::Dynamic});
+    GameObject& mover = Make(world.world(), "mover", {5, 0});
+    world.StepSeconds(2);  // Box2D puts a body to sleep after half a second at rest
+    mover.transform().SetPosition({0.4f, 0});
+    StepPhysics(world);
+    EXPECT_THAT(Log(resting), ElementsAre("mover"));
+    EXPECT_THAT(Log(mover), ElementsAre("resting"));
+}
+
 }  // namespace
 }  // namespace henstorm
