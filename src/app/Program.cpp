@@ -70,6 +70,7 @@ Program::Program(RunOptions options, std::unique_ptr<Autopilot> autopilot)
     : options_(std::move(options)), autopilot_(options_.autoplay ? std::move(autopilot) : nullptr) {}
 
 Program::~Program() {
+    if (window_) window_->FinishPresenting();  // the renderer's textures go before the window
     world_.reset();  // objects may still write settings and play sounds while they go
     settings_.reset();
 }

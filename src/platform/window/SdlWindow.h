@@ -51,6 +51,10 @@ public:
     WindowPlacement PlacementFor(const WindowOptions& options) const;
     /// Connects and opens the window; false with `error` (no display, no driver).
     bool Open(const WindowOptions& options, std::string& error);
+    /// Returns once the last frame handed to `Present` is shown; call before destroying textures.
+    void FinishPresenting() {
+        if (presenter_) presenter_->Wait();
+    }
     /// The window's place and size out of full screen (the last ones before it, while in full screen).
     const WindowPlacement& windowedPlacement() const { return windowed_; }
 
