@@ -62,6 +62,34 @@ void DrawDevice::Clear(Color color) {
     SDL_RenderClear(renderer_);
 }
 
+void DrawDevice::ClearOutside(const PixelRect& field, Color color) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect bars[4] = {{0, 0, width, field.y},
+                              {0, field.y + field.height, width, height - field.y - field.height},
+                              {0, field.y, field.x, field.height},
+                              {field.x + field.width, field.y, width - field.x - field.width, field.height}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) Fill({bar.x, bar.y, bar.w, bar.h}, color);
+}
+
+void DrawDevice::Fill(const PixelRect& rect, Color color) {
+    const SDL_Color c = ToSdl(color);
+    const SDL_Rect r = ToSdl(rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+bool DrawDevice::Covers(const Affine2& toOutput, const PixelRect& rect) {
+    StraightQuad straight{};
+    if (!Straighten(toOutput, straight)) return false;
+    const SDL_Rect& q = straight.rect;
+    return q.x <= rect.x && q.y <= rect.y && q.x + q.w >= rect.x + rect.width &&
+           q.y + q.h >= rect.y + rect.height;
+}
+
 void DrawDevice::SetClip(const PixelRect& clip) {
     const SDL_Rect rect = ToSdl(clip);
     if (clip.empty()) {

@@ -28,6 +28,12 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     /// Fills the whole output with a colour, ignoring the clip.
     void Clear(Color color);
+    /// Fills the output outside `field` with a colour (the bars), ignoring the clip.
+    void ClearOutside(const PixelRect& field, Color color);
+    /// Replaces the pixels of `rect` (within the clip) with a colour.
+    void Fill(const PixelRect& rect, Color color);
+    /// Whether `toOutput` draws an unturned quad whose pixels hold all of `rect`.
+    static bool Covers(const Affine2& toOutput, const PixelRect& rect);
     /// Cuts every following draw to `clip` (output pixels); an empty block hides everything.
     void SetClip(const PixelRect& clip);
     /// Draws the `source` pixels of a texture as the quad `toOutput`, tinted by `tint`.

@@ -36,7 +36,7 @@ void FrameRenderer::Draw(World& world) {
     const Letterbox box = field();
     Screen::Of(world).Resize(box.width, box.height);
 
-    device_.Clear(Color::Black());
+    device_.ClearOutside({box.x, box.y, box.width, box.height}, Color::Black());
     device_.SetClip({box.x, box.y, box.width, box.height});
     world_.Draw(world, box);
     ui_.Draw(world, box);

@@ -71,9 +71,15 @@ void WorldPass::Collect(const World& world) {
 
 void WorldPass::Draw(const World& world, const Letterbox& box) {
     drawn_ = 0;
+    const PixelRect field{box.x, box.y, box.width, box.height};
     Affine2 worldToOutput;
-    if (!WorldToOutput(box, worldToOutput)) return;
+    if (!WorldToOutput(box, worldToOutput)) {
+        device_.Fill(field, Color::Black());
+        return;
+    }
     Collect(world);
+    // Most scenes start with a full-field backdrop: clearing under it would be a wasted pass.
+    if (!FirstCoversField(worldToOutput, box)) device_.Fill(field, Color::Black());
     for (const Item& item : items_) {
         switch (item.kind) {
             case Kind::Sprite:
@@ -89,18 +95,31 @@ void WorldPass::Draw(const World& world, const Letterbox& box) {
     }
 }
 
-void WorldPass::DrawSprite(const SpriteRenderer& renderer, const Affine2& worldToOutput) {
+bool WorldPass::FirstCoversField(const Affine2& worldToOutput, const Letterbox& box) {
+    if (items_.empty() || items_[0].kind != Kind::Sprite) return false;
+    const auto& renderer = static_cast<const SpriteRenderer&>(*items_[0].component);
     const SpriteTextures::Entry* entry = textures_.Find(renderer.sprite);
-    if (!entry) return;
+    return entry && entry->BlendFor(renderer.color.a) == DrawDevice::Blend::Opaque &&
+           DrawDevice::Covers(SpriteQuad(renderer, *entry, worldToOutput),
+                              {box.x, box.y, box.width, box.height});
+}
+
+Affine2 WorldPass::SpriteQuad(const SpriteRenderer& renderer, const SpriteTextures::Entry& entry,
+                              const Affine2& worldToOutput) {
     const Transform& transform = renderer.transform();
     const Vector3 position = transform.position();
     const Vector3 scale = transform.lossyScale();
     const Affine2 local =
         Affine2::Translate(position.xy()) * Affine2::Rotate(transform.rotationZ()) *
         Affine2::Scale({renderer.flipX ? -scale.x : scale.x, renderer.flipY ? -scale.y : scale.y});
-    device_.DrawTexture(entry->texture, WholeImage(*entry->art),
-                        worldToOutput * local * PivotedQuad(entry->art->worldSize, entry->art->pivot),
-                        renderer.color);
+    return worldToOutput * local * PivotedQuad(entry.art->worldSize, entry.art->pivot);
+}
+
+void WorldPass::DrawSprite(const SpriteRenderer& renderer, const Affine2& worldToOutput) {
+    const SpriteTextures::Entry* entry = textures_.Find(renderer.sprite);
+    if (!entry) return;
+    device_.DrawTexture(entry->texture, WholeImage(*entry->art), SpriteQuad(renderer, *entry, worldToOutput),
+                        renderer.color, entry->BlendFor(renderer.color.a));
     ++drawn_;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/Affine2.h"
 #include "platform/base/Letterbox.h"
+#include "platform/render/sdl/SpriteTextures.h"
 
 namespace henstorm {
 
@@ -24,7 +25,8 @@ class WorldPass {
 public:
     WorldPass(DrawDevice& device, SpriteTextures& textures) : device_(device), textures_(textures) {}
 
-    /// Draws `world` into the play field `box` (the device's clip is set to it by the caller).
+    /// Draws `world` into the play field `box` (the device's clip is set to it by the caller), on black
+    /// unless the first picture drawn covers the whole field with opaque pixels.
     void Draw(const World& world, const Letterbox& box);
     /// Sprites, particles and background tiles drawn in the last `Draw`.
     int drawnCount() const { return drawn_; }
@@ -44,6 +46,9 @@ private:
 
     void Add(const Behaviour& component, Kind kind, int sortingOrder);
     void Collect(const World& world);
+    bool FirstCoversField(const Affine2& worldToOutput, const Letterbox& box);
+    static Affine2 SpriteQuad(const SpriteRenderer& renderer, const SpriteTextures::Entry& entry,
+                              const Affine2& worldToOutput);
     void DrawSprite(const SpriteRenderer& sprite, const Affine2& worldToOutput);
     void DrawParticles(const ParticleSystem& system, const Affine2& worldToOutput);
     void DrawBackground(const ScrollingBackground& background, const Affine2& worldToOutput,
