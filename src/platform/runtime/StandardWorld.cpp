@@ -12,6 +12,7 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/PoolConfig.h"
 #include "platform/scene/SceneLibrary.h"
+#include "platform/scene/TextAssetLibrary.h"
 #include "platform/store/SettingsModule.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/UiPointerModule.h"
@@ -26,6 +27,7 @@ void InstallStandardModules(World& world, StandardWorldOptions options) {
     world.AddModule(std::make_unique<UiPointerModule>(inputModule));
     PhysicsWorld2D::Of(world);
 
+    TextAssetLibrary::Instance().SetRoot(options.assetRoot);
     auto scenes = std::make_unique<SceneLibrary>(options.assetRoot);
     auto prefabs = scenes->prefabs();
     world.SetSceneSource(std::move(scenes));

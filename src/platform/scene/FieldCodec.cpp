@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/scene/NamedAssetLookup.h"
+#include "platform/scene/TextAssetLibrary.h"
 
 namespace henstorm {
 
@@ -142,6 +143,20 @@ Applier<const AudioClip*> FieldCodec<const AudioClip*>::Decode(const nlohmann::j
     if (!ReadNamed(value, "clip", context, name, present)) return nullptr;
     if (present && !NamedAssetLookup<AudioClip>::get) return context.Fail("this program has no sounds");
     return AssignValue(present ? &NamedAssetLookup<AudioClip>::get(name) : nullptr);
+}
+
+Applier<const TextAsset*> FieldCodec<const TextAsset*>::Decode(const nlohmann::json& value,
+                                                               FieldContext& context) {
+    std::string name;
+    bool present = false;
+    if (!ReadNamed(value, "text", context, name, present)) return nullptr;
+    const TextAsset* asset = nullptr;
+    if (present) {
+        std::string error;
+        asset = TextAssetLibrary::Instance().Find(name, error);
+        if (!asset) return context.Fail(error);
+    }
+    return AssignValue(asset);
 }
 
 }  // namespace henstorm

@@ -25,6 +25,7 @@ class GameObject;
 class Prefab;
 struct Sprite;
 struct AudioClip;
+struct TextAsset;
 
 /// Reads a field of type X from its JSON value: `Decode` checks the value once, when the file is parsed,
 /// and returns an applier that writes it into each instance. The primary template reads plain records
@@ -175,6 +176,7 @@ HENSTORM_FIELD_CODEC(GameObject*);
 HENSTORM_FIELD_CODEC(const Prefab*);
 HENSTORM_FIELD_CODEC(const Sprite*);
 HENSTORM_FIELD_CODEC(const AudioClip*);
+HENSTORM_FIELD_CODEC(const TextAsset*);
 HENSTORM_FIELD_CODEC(MethodCall);
 #undef HENSTORM_FIELD_CODEC
 
