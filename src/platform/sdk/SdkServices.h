@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/EngineModule.h"
+#include "platform/sdk/ConsentSdk.h"
+#include "platform/sdk/DeviceInfo.h"
+#include "platform/sdk/NativeToast.h"
+#include "platform/sdk/UrlOpener.h"
+
+namespace henstorm {
+
+class Sandbox;
+class World;
+
+/// How the program runs, for the stand-ins that behave differently in a window.
+struct SdkOptions {
+    /// Holds the device identifier; empty keeps one in memory only.
+    std::string dataFolder;
+    /// A window run opens addresses with the system; a headless one only logs them.
+    bool window = false;
+};
+
+/// The world's SDKs: every phone facility the framework calls, each behind its interface, built from the
+/// sandbox file on the desktop (see docs/framework.md). Answers are delivered on the main thread, after
+/// `LateUpdate`, as real time passes. Reached like the pool and physics: `SdkServices::Of(world)`.
+class SdkServices : public EngineModule {
+public:
+    /// Builds every stand-in from `sandbox`; false with "FILE: member '...': why" when a member does not
+    /// read or no stand-in reads it.
+    static std::unique_ptr<SdkServices> FromSandbox(Sandbox& sandbox, World& world, const SdkOptions& options,
+                                                    std::string& error);
+    /// `world`'s SDKs; a world without them gets the sandbox defaults (headless, no data folder).
+    static SdkServices& Of(World& world);
+
+    ConsentSdk& consent() { return *consent_; }
+    DeviceInfo& device() { return *device_; }
+    NativeToast& toast() { return *toast_; }
+    UrlOpener& urls() { return *urls_; }
+
+    void LateTick(World& world) override;
+
+private:
+    SdkServices() = default;
+
+    std::unique_ptr<ConsentSdk> consent_;
+    std::unique_ptr<DeviceInfo> device_;
+    std::unique_ptr<NativeToast> toast_;
+    std::unique_ptr<UrlOpener> urls_;
+};
+
+}  // namespace henstorm
