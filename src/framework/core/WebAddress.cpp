@@ -1,0 +1,20 @@
+#include "framework/core/WebAddress.h"
+
+#include <cctype>
+#include <string>
+
+namespace henstorm {
+
+bool WebAddress::IsWeb(std::string_view address) {
+    if (address.size() > kMaxLength) return false;
+    for (char c : address)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    std::string scheme;
+    for (char c : address.substr(0, address.find("://")))
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t separator = address.find("://");
+    return separator != std::string_view::npos && separator + 3 < address.size() &&
+           (scheme == "http" || scheme == "https");
+}
+
+}  // namespace henstorm

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace henstorm {
+
+/// Checks on addresses that come from configuration texts.
+class WebAddress {
+public:
+    static constexpr std::size_t kMaxLength = 2048;
+
+    /// An http:// or https:// address (any case) of at most `kMaxLength` characters, without spaces or
+    /// control characters.
+    static bool IsWeb(std::string_view address);
+};
+
+}  // namespace henstorm
