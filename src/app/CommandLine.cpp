@@ -28,7 +28,8 @@ constexpr int kMaxSide = 8192;
 
 const char* UsageText() {
     return "usage: henstorm [--headless] [--scene NAME] [--autoplay] [--seconds S | --frames N] [--seed N]\n"
-           "                [--data-dir DIR] [--config-url URL] [--sandbox FILE] [--width W --height H]\n"
+           "                [--data-dir DIR] [--config-url URL] [--sandbox FILE] [--service NAME=URL]...\n"
+           "                [--log FILE] [--events FILE] [--width W --height H]\n"
            "                [--screenshot FILE [--screenshot-at S]] [--summary FILE|-]\n";
 }
 
@@ -83,6 +84,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--data-dir", text("--data-dir", o.dataDir)},
         {"--config-url", text("--config-url", o.configUrl)},
         {"--sandbox", text("--sandbox", o.sandboxFile)},
+        {"--service",
+         [&o](const std::string& v) -> std::string {
+             const auto eq = v.find('=');
+             if (eq == std::string::npos || eq == 0) return "--service needs NAME=URL, got '" + v + "'";
+             o.services.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+             return "";
+         }},
+        {"--log", text("--log", o.logFile)},
+        {"--events", text("--events", o.eventsFile)},
         {"--width", side("--width", o.width)},
         {"--height", side("--height", o.height)},
         {"--screenshot", text("--screenshot", o.screenshot)},

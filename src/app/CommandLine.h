@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace henstorm {
@@ -18,6 +19,12 @@ struct RunOptions {
     std::string dataDir;
     std::string configUrl;
     std::string sandboxFile;
+    /// `--service NAME=URL`, in order: an outside service pointed at another address.
+    std::vector<std::pair<std::string, std::string>> services;
+    /// Every log line (while the logger is on) goes to this file instead of stderr.
+    std::string logFile;
+    /// Every analytics event is appended to this file as one JSON line.
+    std::string eventsFile;
     int width = 540;
     int height = 960;
     bool sizeGiven = false;  // --width or --height: the window opens at that size

@@ -1,10 +1,13 @@
 #include "app/HeadlessLoop.h"
 
+#include <thread>
+
 #include "app/AutopilotDriver.h"
 #include "app/RunWatch.h"
 #include "app/Screenshot.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
+#include "platform/net/WebRequest.h"
 
 namespace henstorm {
 
@@ -16,12 +19,29 @@ bool HeadlessLoop::Run(std::string& error, const std::function<void()>& afterFir
         if (screenshot_)
             screenshot_->BeforeFrame(world_.clock(), kFrameSeconds,
                                      limit_.ReachedAfterFrame(world_.clock(), kFrameSeconds));
+        KeepToRealTime();
         world_.Step(kFrameSeconds);
         if (watch_) watch_->AfterFrame(world_.clock());
         if (first && afterFirstFrame) afterFirstFrame();
         if (screenshot_ && !screenshot_->AfterFrame(error)) return false;
     }
     return !screenshot_ || screenshot_->Finish(world_, error);
+}
+
+void HeadlessLoop::KeepToRealTime() {
+    if (WebRequest::InFlight() == 0) {
+        pacing_ = false;
+        return;
+    }
+    const double game = world_.clock().realtimeSinceStartup;
+    if (!pacing_) {
+        pacing_ = true;
+        paceStart_ = std::chrono::steady_clock::now();
+        paceGameStart_ = game;
+    }
+    std::this_thread::sleep_until(paceStart_ +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(game - paceGameStart_)));
 }
 
 }  // namespace henstorm

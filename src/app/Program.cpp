@@ -83,7 +83,7 @@ int Program::Run() {
         std::cerr << "henstorm: " << error << "\n";
         return 2;
     }
-    startupLog.Release(true);
+    startupLog.Release(true, framework_.logOutput());
     // Said outside the log, which the game may switch off while its first scene starts.
     if (!noWindowReason_.empty())
         std::cerr << "henstorm: no window (" << noWindowReason_ << "); running headless\n";
@@ -110,11 +110,11 @@ bool Program::Start(std::string& error) {
     if (!OutputFolderExists(options_.screenshot, "--screenshot", error) ||
         (options_.summary != "-" && !OutputFolderExists(options_.summary, "--summary", error)))
         return false;
-    std::string dataFolder;
-    if (!ResolveDataFolder(options_.dataDir, dataFolder, error)) return false;
+    if (!ResolveDataFolder(options_.dataDir, dataFolder_, error) || !framework_.Configure(options_, error))
+        return false;
     settings_ = std::make_unique<SettingsStore>();
     std::string storeError;
-    if (!settings_->Open(dataFolder + "/settings.db", &storeError))
+    if (!settings_->Open(dataFolder_ + "/settings.db", &storeError))
         Log::Warning("settings are kept in memory only: " + storeError);
 
     // The art paints on a worker while the main thread opens the window, the slowest part of starting;
@@ -151,7 +151,7 @@ bool Program::Start(std::string& error) {
         renderer_ = std::make_unique<FrameRenderer>(*surface, media_.art(), &media_.texturePixels());
         renderer_->SetDebugOverlay(EnvironmentFlag("HENSTORM_DEBUG_OVERLAY"));
     }
-    MakeWorld();
+    if (!MakeWorld(error)) return false;
     if (auto* scenes = SceneLibrary::Of(*world_); scenes && !scenes->buildListError().empty()) {
         error = scenes->buildListError();
         return false;
@@ -175,7 +175,7 @@ void Program::RememberWindow() {
     if (window_) WindowMemory::Remember(*settings_, window_->windowedPlacement());
 }
 
-void Program::MakeWorld() {
+bool Program::MakeWorld(std::string& error) {
     world_ = std::make_unique<World>();
     world_->MakeCurrent();
     world_->random().Seed(options_.seed);
@@ -205,8 +205,11 @@ void Program::MakeWorld() {
         renderModule_ =
             &world_->AddModule(std::make_unique<RenderModule>(*renderer_, surface, window_ != nullptr));
     }
+    return framework_.Install(*world_, dataFolder_, window_ != nullptr, error);
 }
 
+// The start-up scene (build index 0) always loads first, so the framework's core is alive in every run;
+// `--scene` then enters its scene at once instead of the splash's next one.
 bool Program::EnterFirstScene(std::string& error) {
     SceneSource& scenes = *world_->sceneSource();
     int index = 0;
@@ -217,7 +220,9 @@ bool Program::EnterFirstScene(std::string& error) {
             return false;
         }
     }
-    if (!world_->LoadSceneNow(index, &error)) return false;
+    framework_.BeforeFirstScene();
+    if (!world_->LoadSceneNow(0, &error)) return false;
+    if (index != 0 && !world_->LoadSceneNow(index, &error)) return false;
     SceneEntry::EnterAsPlayer(world_->activeScene().name);
     return true;
 }
@@ -259,6 +264,7 @@ void Program::FillSummary() {
     watch_.Fill(summary_);
     summary_.simSeconds = clock.realtimeSinceStartup;
     summary_.coinsStored = StoredProgress(settings_.get()).Coins();
+    framework_.Fill(summary_);
 }
 
 void Program::ReportTimings() const {

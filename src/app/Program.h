@@ -6,6 +6,7 @@
 
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
+#include "app/FrameworkStart.h"
 #include "app/GameMedia.h"
 #include "app/RunSummary.h"
 #include "app/RunWatch.h"
@@ -42,7 +43,7 @@ private:
     /// How the window opens: at the size asked for on the command line, else where the player left it.
     WindowOptions WindowFor(const RunOptions& run) const;
     void RememberWindow();
-    void MakeWorld();
+    bool MakeWorld(std::string& error);
     bool EnterFirstScene(std::string& error);
     std::unique_ptr<Screenshot> MakeScreenshot();
     bool RunHeadless(std::string& error);
@@ -63,6 +64,8 @@ private:
     std::unique_ptr<AutopilotDriver> autopilotDriver_;
     RenderModule* renderModule_ = nullptr;
     SdlInput* windowInput_ = nullptr;
+    FrameworkStart framework_;
+    std::string dataFolder_;
     RunSummary summary_;
     std::string noWindowReason_;  // why a window run went headless
     RunWatch watch_;

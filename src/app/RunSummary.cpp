@@ -21,6 +21,16 @@ std::string RunSummary::ToJson() const {
     j["simSeconds"] = simSeconds;
     j["wallSeconds"] = wallSeconds;
     j["speedFactor"] = speedFactor();
+    j["scenes"] = nlohmann::ordered_json::array();
+    for (const SceneVisit& visit : scenes) j["scenes"].push_back({{"name", visit.name}, {"at", visit.at}});
+    j["framework"] = {{"consent", framework.consent},
+                      {"canRequestAds", framework.canRequestAds},
+                      {"configOk", framework.configOk},
+                      {"configSource", framework.configSource},
+                      {"targetFrameRate", framework.targetFrameRate},
+                      {"isDebug", framework.isDebug},
+                      {"country", framework.country},
+                      {"countryCode", framework.countryCode}};
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -1,8 +1,27 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace henstorm {
+
+/// A scene that became active, and when (seconds of the run's clock since start).
+struct SceneVisit {
+    std::string name;
+    double at = 0;
+};
+
+/// What the framework made of the start: consent, configuration, country.
+struct FrameworkSummary {
+    std::string consent = "None";  // the consent flow's outcome
+    bool canRequestAds = false;
+    bool configOk = false;
+    std::string configSource = "pending";  // "remote", "builtin", "scene" or "pending"
+    int targetFrameRate = -1;
+    bool isDebug = false;
+    std::string country = "None";
+    std::string countryCode;
+};
 
 /// The one JSON object a run writes with `--summary`.
 struct RunSummary {
@@ -18,6 +37,8 @@ struct RunSummary {
     long long frames = 0;
     double simSeconds = 0;
     double wallSeconds = 0;
+    std::vector<SceneVisit> scenes;
+    FrameworkSummary framework;
 
     /// Simulated seconds per wall-clock second.
     double speedFactor() const { return wallSeconds > 0 ? simSeconds / wallSeconds : 0; }

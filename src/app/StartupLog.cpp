@@ -11,12 +11,13 @@ StartupLog::~StartupLog() {
     if (holding_) Release(true);
 }
 
-void StartupLog::Release(bool replay) {
+void StartupLog::Release(bool replay, Log::Sink output) {
     if (!holding_) return;
     holding_ = false;
-    Log::SetSink({});
+    Log::SetSink(output);
     if (replay)
-        for (const auto& [level, line] : lines_) Log::Write(level, line);
+        for (const auto& [level, line] : lines_)
+            output ? output(level, line) : Log::WriteToStandardError(level, line);
     lines_.clear();
 }
 

@@ -20,8 +20,9 @@ public:
     StartupLog(const StartupLog&) = delete;
     StartupLog& operator=(const StartupLog&) = delete;
 
-    /// Stops holding back; with `replay` the held lines are written now, else they are dropped.
-    void Release(bool replay);
+    /// Stops holding back and hands the log to `output` (stderr when empty); with `replay` the held lines
+    /// go to it now (they were written while the log was on), else they are dropped.
+    void Release(bool replay, Log::Sink output = {});
 
 private:
     std::vector<std::pair<Log::Level, std::string>> lines_;

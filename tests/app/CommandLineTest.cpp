@@ -20,6 +20,13 @@ TEST(CommandLineTest, ReadsEveryFlag) {
                                "http://127.0.0.1:1/c",
                                "--sandbox",
                                "s.json",
+                               "--service",
+                               "ip=http://127.0.0.1:2",
+                               "--service=clock=http://127.0.0.1:3/a=b",
+                               "--log",
+                               "l.txt",
+                               "--events",
+                               "e.jsonl",
                                "--width=270",
                                "--height",
                                "480",
@@ -38,6 +45,10 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.configUrl, "http://127.0.0.1:1/c");
     EXPECT_EQ(o.sandboxFile, "s.json");
+    using Service = std::pair<std::string, std::string>;
+    EXPECT_EQ(o.services, (std::vector<Service>{{"ip", "http://127.0.0.1:2"}, {"clock", "http://127.0.0.1:3/a=b"}}));
+    EXPECT_EQ(o.logFile, "l.txt");
+    EXPECT_EQ(o.eventsFile, "e.jsonl");
     EXPECT_EQ(o.width, 270);
     EXPECT_EQ(o.height, 480);
     EXPECT_EQ(o.screenshot, "o.png");
@@ -62,6 +73,8 @@ TEST(CommandLineTest, RefusesBadArgumentsWithOneClearLine) {
         {{"--seconds", "1", "--frames", "2"}, "cannot be used together"},
         {{"--screenshot-at", "1"}, "needs --screenshot"},
         {{"--headless=yes"}, "unknown option"},
+        {{"--service", "http://127.0.0.1"}, "NAME=URL"},
+        {{"--service", "=http://127.0.0.1"}, "NAME=URL"},
     };
     for (const Case& c : cases) {
         auto r = ParseCommandLine(c.args);

@@ -27,6 +27,7 @@ const std::string& Application::identifier() { return S().identity.identifier; }
 const std::string& Application::productName() { return S().identity.productName; }
 const std::string& Application::companyName() { return S().identity.companyName; }
 const std::string& Application::systemLanguage() { return S().identity.systemLanguage; }
+const Application::Identity& Application::identity() { return S().identity; }
 void Application::SetIdentity(Identity identity) { S().identity = std::move(identity); }
 void Application::Quit() { S().quitRequested = true; }
 bool Application::quitRequested() { return S().quitRequested; }

@@ -27,6 +27,7 @@ public:
         std::string companyName = "Henstorm";
         std::string systemLanguage = "English";
     };
+    static const Identity& identity();
     static void SetIdentity(Identity identity);
 
     /// Asks the program to end after the current frame.

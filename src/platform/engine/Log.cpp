@@ -35,6 +35,10 @@ void Log::Write(Level level, std::string_view line) {
         sink(level, line);
         return;
     }
+    WriteToStandardError(level, line);
+}
+
+void Log::WriteToStandardError(Level level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
 }
 

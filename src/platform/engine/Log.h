@@ -21,8 +21,10 @@ public:
     /// Switched on by default; the framework turns it off unless its configuration asks for debug.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
-    /// Replaces the output (tests capture lines); an empty sink restores stderr.
+    /// Replaces the output (tests capture lines, `--log` writes a file); an empty sink restores stderr.
     static void SetSink(Sink sink);
+    /// The default output: one line on stderr, prefixed by its level.
+    static void WriteToStandardError(Level level, std::string_view line);
 };
 
 }  // namespace henstorm

@@ -458,6 +458,7 @@ bool World::LoadSceneNow(int buildIndex, std::string* error) {
         currentWorld = previous ? previous : this;
         if (ok) {
             lastSceneError_.clear();
+            sceneActivated.Raise(activeScene_);
             return true;
         }
     }

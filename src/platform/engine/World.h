@@ -11,6 +11,7 @@
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/EngineModule.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RandomGenerator.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -100,6 +101,8 @@ public:
     /// callback would pull the objects away under it). false with `error` when it does not load.
     bool LoadSceneNow(int buildIndex, std::string* error = nullptr);
     const Scene& activeScene() const { return activeScene_; }
+    /// Raised each time a scene has been built and become the active one.
+    Event<const Scene&> sceneActivated;
     /// The last scene load that failed, empty if none (the program reports it).
     const std::string& lastSceneError() const { return lastSceneError_; }
 

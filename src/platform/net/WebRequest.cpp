@@ -55,8 +55,15 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestOptions o
         request->Finish(std::move(problem), 0, {});
         return request;
     }
+    request->counted_ = true;
+    inFlight_.fetch_add(1, std::memory_order_acq_rel);
     WebWorker::Submit(request, std::move(url), options);
     return request;
+}
+
+WebRequest::~WebRequest() {
+    if (counted_ && !settled_.load(std::memory_order_acquire))
+        inFlight_.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 const std::string& WebRequest::error() const { return isDone() ? error_ : EmptyText(); }
@@ -69,6 +76,7 @@ void WebRequest::Abort() { Finish("aborted", 0, {}); }
 
 void WebRequest::Finish(std::string error, long responseCode, std::string text) {
     if (settled_.exchange(true, std::memory_order_acq_rel)) return;
+    if (counted_) inFlight_.fetch_sub(1, std::memory_order_acq_rel);
     error_ = std::move(error);
     responseCode_ = responseCode;
     text_ = std::move(text);

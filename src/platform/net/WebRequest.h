@@ -15,6 +15,7 @@ class WebRequest {
 public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
+    ~WebRequest();
 
     /// Starts a GET of an http:// or https:// URL and returns at once. Any other or malformed URL gives a
     /// request that is already done with an error. Any thread; never throws on bad input.
@@ -29,6 +30,9 @@ public:
     /// The body of the final answer (also for non-2xx answers); empty on transport failure.
     const std::string& text() const;
 
+    /// How many requests have gone out and are neither done nor dropped. Any thread.
+    static int InFlight() { return inFlight_.load(std::memory_order_acquire); }
+
     /// Gives up on the request: it is done at once with the error "aborted", unless its result had already
     /// arrived. The transfer itself is cancelled by the worker shortly after. Main thread.
     void Abort();
@@ -42,7 +46,10 @@ private:
     /// True once some party has started publishing a result (the worker then drops the transfer).
     bool IsSettled() const { return settled_.load(std::memory_order_acquire); }
 
+    static inline std::atomic<int> inFlight_{0};
+
     std::atomic<bool> settled_{false};
+    bool counted_ = false;  // counted in `inFlight_` until settled or dropped
     std::atomic<bool> done_{false};
     std::string error_;
     long responseCode_ = 0;

@@ -1,0 +1,67 @@
+#include "app/FrameworkStart.h"
+
+#include "framework/analytics/EventsFile.h"
+#include "framework/core/OrrinCoreManager.h"
+#include "framework/core/RuntimeInitializeOnLoad.h"
+#include "framework/core/ServiceAddresses.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/World.h"
+#include "platform/localization/Localization.h"
+#include "platform/sdk/SdkServices.h"
+
+namespace henstorm {
+
+bool FrameworkStart::Configure(const RunOptions& options, std::string& error) {
+    const std::string sandboxFile =
+        options.sandboxFile.empty() ? std::string(HENSTORM_ASSET_DIR "/sandbox.json") : options.sandboxFile;
+    if (!sandbox_.Load(sandboxFile, error)) return false;
+    if (!ServiceAddresses::Load(HENSTORM_ASSET_DIR "/config/services.json", error)) return false;
+    for (const auto& [name, url] : options.services) {
+        if (!ServiceAddresses::Set(name, url, error)) {
+            error = "--service: " + error;
+            return false;
+        }
+    }
+    ServiceAddresses::configUrl = options.configUrl;
+    if (!options.eventsFile.empty() && !EventsFile::Open(options.eventsFile, error)) return false;
+    if (!options.logFile.empty()) {
+        if (!logFile_.Open(options.logFile, error)) return false;
+        logToFile_ = true;
+    }
+    return true;
+}
+
+bool FrameworkStart::Install(World& world, const std::string& dataFolder, bool window, std::string& error) {
+    auto services = SdkServices::FromSandbox(sandbox_, world, {dataFolder, window}, error);
+    if (!services) return false;
+    const DeviceInfo& device = world.AddModule(std::move(services)).device();
+    Application::Identity identity = Application::identity();
+    identity.systemLanguage = device.language();
+    Application::SetIdentity(std::move(identity));
+    Localization::SetCurrentLanguage(device.language());
+    sceneActivated_ = world.sceneActivated.Subscribe([this, &world](const Scene& scene) {
+        scenes_.push_back({scene.name, world.clock().realtimeSinceStartup});
+    });
+    return true;
+}
+
+void FrameworkStart::BeforeFirstScene() { RuntimeInitializeOnLoad::OnBeforeSplashScreen(); }
+
+Log::Sink FrameworkStart::logOutput() const { return logToFile_ ? logFile_.sink() : Log::Sink{}; }
+
+void FrameworkStart::Fill(RunSummary& summary) const {
+    summary.scenes = scenes_;
+    FrameworkSummary& f = summary.framework;
+    f.consent = EStatusUMPName(RuntimeInitializeOnLoad::StatusUMP);
+    f.canRequestAds = RuntimeInitializeOnLoad::CanRequestAds();
+    f.targetFrameRate = Application::targetFrameRate();
+    if (const OrrinCoreManager* core = OrrinCoreManager::Instance()) {
+        f.configOk = core->configOk();
+        f.configSource = ConfigSourceName(core->configSource());
+        f.isDebug = core->ConfigData().IsDebug;
+        f.country = core->ipComponent.country;
+        f.countryCode = core->ipComponent.countryCode;
+    }
+}
+
+}  // namespace henstorm
