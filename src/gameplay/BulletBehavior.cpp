@@ -1,6 +1,7 @@
 #include "gameplay/BulletBehavior.h"
 
 #include "gameplay/GameManagerBehavior.h"
+#include "gameplay/HealthBar.h"
 #include "gameplay/LinearFlight.h"
 #include "gameplay/ManagerLookup.h"
 #include "gameplay/MoveEnemy.h"
@@ -109,6 +110,7 @@ void BulletBehavior::HitEnemy(MoveEnemy& enemy) {
 
 void BulletBehavior::HitBoss(MoveEnemy& boss) {
     boss.Heath -= damage;
+    if (HealthBar* bar = HealthBar::instance) bar->LoseHealth(damage);
     if (boss.Heath > 0) return;
 
     const Vector3 here = transform().position();

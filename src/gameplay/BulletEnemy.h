@@ -32,6 +32,11 @@ public:
 
     /// Shows the bullet's burst at its target; called by an animation event of the bullet.
     void PlayParticle();
+    /// Puts back the speed the template gave, which a pooled instance may have lost to an earlier shooter.
+    void UseTemplateSpeed() { speed = templateSpeed_; }
+
+    /// Remembers the template's speed.
+    void Awake() override { templateSpeed_ = speed; }
 
     /// Marks the flight as not yet begun, so every spawn takes its own start time.
     void OnEnable() override;
@@ -43,6 +48,7 @@ public:
 private:
     void BeginFlight();
     bool begun_ = false;
+    float templateSpeed_ = 5.0f;
 };
 
 }  // namespace henstorm

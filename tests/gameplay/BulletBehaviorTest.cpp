@@ -6,6 +6,7 @@
 
 #include "ShipFixture.h"
 #include "gameplay/BulletBehavior.h"
+#include "gameplay/HealthBar.h"
 #include "gameplay/MoveEnemy.h"
 #include "gameplay/RandomBulletEnemy.h"
 #include "gameplay/StopHitBullet.h"
@@ -302,10 +303,14 @@ TEST_F(BulletBehaviorTest, BossTakesHitsThenDropsTenToNineteenCoins) {
     auto& barSprite = bar.AddComponent<SpriteRenderer>();
     MoveEnemy& theBoss = Enemy(boss, {0, 3, 0}, 3, 500);
     ObjectRef bossRef = theBoss.gameObject();
+    auto& health = bar.AddComponent<HealthBar>();
+    world.Step();
+    ASSERT_EQ(health.maxHealth, 3);
 
     Hit(Fire({0, 2, 0}, {0, 10.5f, 0}, 2), theBoss);
     world.Step();
     EXPECT_EQ(theBoss.Heath, 1);
+    EXPECT_EQ(health.currentHealth, 1) << "the bar goes down with the hit";
     EXPECT_TRUE(bossRef);
     EXPECT_TRUE(coin.positions.empty());
     EXPECT_TRUE(barSprite.enabled());
@@ -324,6 +329,7 @@ TEST_F(BulletBehaviorTest, BossTakesHitsThenDropsTenToNineteenCoins) {
     ASSERT_EQ(bossExplosion.positions.size(), 1u);
     EXPECT_EQ(bossExplosion.positions[0], Vector3(0, 3, 0)) << "the explosion where the boss was";
     EXPECT_FALSE(barSprite.enabled()) << "the health bar is hidden";
+    EXPECT_EQ(health.currentHealth, -1);
     EXPECT_TRUE(deathEffect.positions.empty()) << "no item roll for a boss";
 }
 
