@@ -63,18 +63,22 @@ void SpawnChicken::Update() {
 
 GameObject* SpawnChicken::Release() {
     const Prefab* enemyTemplate = waves.enemyTemplate[i];
-    // The pool cannot tell a template's own position; the enemy places itself on its path anyway.
-    GameObject* enemy = enemyTemplate ? Pool::Spawn(*enemyTemplate, Vector3{}, 0) : nullptr;
+    if (!enemyTemplate) return nullptr;
+    const std::size_t index = static_cast<std::size_t>(i);
+    const std::vector<ObjectRef>* path =
+        index < waves.numberWave.size() ? PathFor(waves.numberWave[index]) : nullptr;
+    // Placed on its path's first point at once: an enemy at the template's spot for even one frame
+    // could touch the ship or take bullets there.
+    Vector3 at = enemyTemplate->position();
+    if (path && !path->empty() && (*path)[0]) at = (*path)[0]->transform().position();
+    GameObject* enemy = Pool::Spawn(*enemyTemplate, at, 0);
     if (!enemy) return nullptr;
     if (auto* mover = enemy->GetComponent<MoveEnemy>()) {
         mover->speed = speedChicken;
         if (mover->Heath == 0) mover->Heath = HeathChicken;
         if (loop) mover->loop = true;
         if (huntAlone) mover->huntAlone = true;
-        const std::size_t index = static_cast<std::size_t>(i);
-        if (index < waves.numberWave.size())
-            if (const std::vector<ObjectRef>* path = PathFor(waves.numberWave[index]))
-                mover->waypoints = *path;
+        if (path) mover->waypoints = *path;
     }
     if (GameObject* house = ChickenHouse.Get()) enemy->transform().SetParent(&house->transform());
     return enemy;

@@ -29,16 +29,21 @@ public:
     }
 };
 
-/// A template built in code that logs its instances; `extra` adds components to each one.
+/// A template built in code that logs its instances; `extra` adds components to each one. `position` is
+/// the template's own position.
 struct LoggedTemplate {
-    explicit LoggedTemplate(std::string name, std::function<void(GameObject&)> extra = {})
-        : prefab(std::move(name), [this, extra](World&, GameObject& root, std::string&) {
-              root.AddComponent<SpawnProbe>().positions = &positions;
-              if (extra) extra(root);
-              instances.emplace_back(root);
-              times.push_back(Time::time());
-              return true;
-          }) {}
+    explicit LoggedTemplate(std::string name, std::function<void(GameObject&)> extra = {},
+                            Vector3 position = {})
+        : prefab(
+              std::move(name),
+              [this, extra](World&, GameObject& root, std::string&) {
+                  root.AddComponent<SpawnProbe>().positions = &positions;
+                  if (extra) extra(root);
+                  instances.emplace_back(root);
+                  times.push_back(Time::time());
+                  return true;
+              },
+              true, position) {}
     LoggedTemplate(const LoggedTemplate&) = delete;
 
     Prefab prefab;

@@ -20,13 +20,16 @@ struct Released {
     std::string name;
     float time;
     GameObject* enemy;
+    Vector3 position;  // where it appeared
 };
 
 // Notes every activation of its enemy (a release) with the game time.
 class ReleaseProbe : public Behaviour {
 public:
     std::vector<Released>* log = nullptr;
-    void OnEnable() override { log->push_back({gameObject().name(), Time::time(), &gameObject()}); }
+    void OnEnable() override {
+        log->push_back({gameObject().name(), Time::time(), &gameObject(), transform().position()});
+    }
 };
 
 // An inactive wave object with a flock controller and one spawner child, the formation container
@@ -56,18 +59,21 @@ protected:
     }
 
     // A template whose enemy comes with `heath` hit points and the given flags, on its own path.
-    const Prefab* Template(const std::string& name, int heath = 0, bool loop = false,
-                           bool huntAlone = false) {
-        templates.emplace_back(name, [=, this](World&, GameObject& root, std::string&) {
-            auto& mover = root.AddComponent<MoveEnemy>();
-            mover.SetEnabled(false);
-            mover.Heath = heath;
-            mover.loop = loop;
-            mover.huntAlone = huntAlone;
-            mover.waypoints = {ownPath};
-            root.AddComponent<ReleaseProbe>().log = &released;
-            return true;
-        });
+    const Prefab* Template(const std::string& name, int heath = 0, bool loop = false, bool huntAlone = false,
+                           Vector3 ownPosition = {}) {
+        templates.emplace_back(
+            name,
+            [=, this](World&, GameObject& root, std::string&) {
+                auto& mover = root.AddComponent<MoveEnemy>();
+                mover.SetEnabled(false);
+                mover.Heath = heath;
+                mover.loop = loop;
+                mover.huntAlone = huntAlone;
+                mover.waypoints = {ownPath};
+                root.AddComponent<ReleaseProbe>().log = &released;
+                return true;
+            },
+            true, ownPosition);
         return &templates.back();
     }
     void Add(const Prefab* enemy, int path) {
@@ -133,6 +139,24 @@ TEST_F(SpawnChickenTest, GivesEachEnemyItsPathSpeedHitPointsAndParent) {
         EXPECT_FLOAT_EQ(mover.speed, 2.5f);
         EXPECT_EQ(released[k].enemy->transform().parent(), &house->transform());
     }
+}
+
+TEST_F(SpawnChickenTest, AnEnemyAppearsOnItsPathsFirstPoint) {
+    // Seen at the origin for one frame, it could take bullets or the ship there.
+    house->transform().SetPosition({0.3f, 0, 0});
+    spawner->waypoints3[0]->transform().SetPosition({-3.6f, 1.4f, 0});
+    const Vector3 own{1, 6, 0};
+    Add(Template("on path 3", 0, false, false, own), 3);
+    Add(Template("without a path", 0, false, false, own), 9);
+    spawner->timeSpawn = 0.1f;
+    wave->SetActive(true);
+    world.StepSeconds(1);
+
+    ASSERT_EQ(released.size(), 2u);
+    EXPECT_EQ(released[0].position, Vector3(-3.6f, 1.4f, 0));
+    EXPECT_EQ(released[0].enemy->transform().position(), Vector3(-3.6f, 1.4f, 0))
+        << "still there in the house";
+    EXPECT_EQ(released[1].position, own) << "the template's own position";
 }
 
 TEST_F(SpawnChickenTest, SwitchesLoopAndHuntAloneOnButNeverOff) {

@@ -17,11 +17,17 @@ public:
     /// Fills `root` (created inactive); returns false with `error` set when the template cannot be built.
     using Builder = std::function<bool(World& world, GameObject& root, std::string& error)>;
 
-    Prefab(std::string name, Builder builder, bool rootActive = true)
-        : name_(std::move(name)), builder_(std::move(builder)), rootActive_(rootActive) {}
+    /// `position` is where the template's root stands in its own file (its "own position").
+    Prefab(std::string name, Builder builder, bool rootActive = true, Vector3 position = {})
+        : name_(std::move(name)),
+          builder_(std::move(builder)),
+          rootActive_(rootActive),
+          position_(position) {}
 
     const std::string& name() const { return name_; }
     bool rootActive() const { return rootActive_; }
+    /// The root's position in the template file, world units; instances are placed where they are asked.
+    Vector3 position() const { return position_; }
 
     /// A new instance at a world position and z rotation (degrees), under `parent` if given. Awake and
     /// OnEnable run after the whole instance is built and placed. nullptr (logged) if it cannot be built.
@@ -38,6 +44,7 @@ private:
     std::string name_;
     Builder builder_;
     bool rootActive_;
+    Vector3 position_;
 };
 
 }  // namespace henstorm

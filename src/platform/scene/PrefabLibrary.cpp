@@ -59,12 +59,13 @@ const Prefab* PrefabLibrary::Load(std::string_view name, std::string* error) {
                 });
         } else {
             const SceneDescription* description = entry.description.get();
+            const ObjectDescription& root = description->objects[static_cast<std::size_t>(description->root)];
             entry.prefab = Prefab(
                 std::string(name),
                 [description](World& world, GameObject& root, std::string& message) {
                     return SceneBuilder::BuildTemplate(*description, world, root, message);
                 },
-                description->objects[static_cast<std::size_t>(description->root)].active);
+                root.active, root.position);
             entry.state = State::Ready;
         }
     }
