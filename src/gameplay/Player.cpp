@@ -2,6 +2,7 @@
 
 #include "gameplay/FingerFollow.h"
 #include "gameplay/GameManagerBehavior.h"
+#include "gameplay/GunShot.h"
 #include "gameplay/ManagerLookup.h"
 #include "gameplay/PlayScenes.h"
 #include "gameplay/RandomPick.h"
@@ -86,6 +87,12 @@ void Player::OnTriggerEnter2D(Collider2D& other) {
     StartRoutine(RandomMoreCoin(clover));
 }
 
+GunShot* Player::MountedGun() const {
+    if (numberStypeLast < 0 || numberStypeLast >= static_cast<int>(StypeGun.size())) return nullptr;
+    GameObject* gun = StypeGun[static_cast<std::size_t>(numberStypeLast)].Get();
+    return gun ? gun->GetComponent<GunShot>() : nullptr;
+}
+
 void Player::ChangeStypeGun(int type) {
     if (type < 0 || type > 2) return;
     if (type == numberStypeLast) {
@@ -130,10 +137,12 @@ Routine Player::RandomMoreCoin(ObjectRef clover) {
     SetActive(luckBanner_, false);
     luckBanner_ = {};
 
+    // The first coin falls where the coin template stands; each later one at a fresh random point.
+    Vector3 point = CoinTemplate ? CoinTemplate->position() : Vector3{};
     for (int i = 0; i < kRainCoins; ++i) {
-        Vector3 point = NextRainPoint();
         if (CoinTemplate) Pool::Spawn(*CoinTemplate, point);
         if (CoinTemplateEffect) Pool::Spawn(*CoinTemplateEffect, point);
+        point = NextRainPoint();
         if (FXSound::THIS) FXSound::PlayOneShot(RandomPick::From(FXSound::THIS->RandomCoins));
         co_await WaitSeconds(kRainCoinSeconds);
         co_await WaitSeconds(kRainPauseSeconds);

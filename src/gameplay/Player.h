@@ -11,6 +11,7 @@ namespace henstorm {
 
 class Collider2D;
 class GameManagerBehavior;
+class GunShot;
 class Prefab;
 
 /// The player's ship: follows the finger, slows the game while the finger is lifted, holds the mounted
@@ -67,6 +68,8 @@ public:
     /// A body tagged "Clover" is taken: flash and coin rain.
     void OnTriggerEnter2D(Collider2D& other) override;
 
+    /// The gun component of the mounted type, or nullptr. For the current call only.
+    GunShot* MountedGun() const;
     /// Mounts gun type 0-2; the mounted type again is an upgrade. Other values are ignored.
     void ChangeStypeGun(int type);
     /// Raises the fire level by one (up to 12) and the game manager's power with it; at 12 during a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "ShipFixture.h"
@@ -335,7 +336,8 @@ protected:
     void Take(GameObject& clover) { ship.OnTriggerEnter2D(*clover.GetComponent<CircleCollider2D>()); }
 
     Player& ship = Ship();
-    LoggedTemplate flash{"TakeFlash"}, coin{"Coin"}, coinFlash{"CoinFlash"};
+    static constexpr Vector3 kCoinTemplateAt{0.4f, 2.9f, 0};
+    LoggedTemplate flash{"TakeFlash"}, coin{"Coin", {}, kCoinTemplateAt}, coinFlash{"CoinFlash"};
     LoggedTemplate cloverTemplate{"Clover", [](GameObject& root) {
                                       root.SetTag("Clover");
                                       root.AddComponent<CircleCollider2D>().isTrigger = true;
@@ -367,7 +369,8 @@ TEST_F(PlayerClover, BannerForOneSecondThenFifteenCoinsHalfASecondApart) {
     for (std::size_t i = 1; i < coin.times.size(); ++i)
         EXPECT_NEAR(coin.times[i] - coin.times[i - 1], 0.5f, kFrames) << "coin " << i;
     EXPECT_EQ(coinFlash.positions, coin.positions) << "every coin comes with its flash";
-    for (const Vector3& p : coin.positions) {
+    EXPECT_EQ(coin.positions[0], kCoinTemplateAt) << "the first coin where the template stands";
+    for (const Vector3& p : std::span(coin.positions).subspan(1)) {
         EXPECT_GE(p.x, -2.3f);
         EXPECT_LE(p.x, 2.3f);
         EXPECT_GE(p.y, 0.8f);
