@@ -20,7 +20,11 @@ constexpr float kDegreesPerRadian = 180.0f / 3.1415927f;
 
 void GunShot::Start() { ManagerLookup::Resolve(gameManager); }
 
-void GunShot::OnEnable() {
+void GunShot::OnEnable() { StartLoopSound(); }
+
+void GunShot::OnDisable() { StopLoopSound(); }
+
+void GunShot::StartLoopSound() {
     if (Time::timeScale() == 0) return;
     FXSound* sound = FXSound::FindInScene();
     if (!sound) return;
@@ -35,15 +39,24 @@ void GunShot::OnEnable() {
             sound->Sound_GunStype3();
             break;
         default:
-            break;
+            return;
     }
+    loopPlayer_ = sound;
+}
+
+void GunShot::StopLoopSound() {
+    if (FXSound* sound = loopPlayer_.Get()) sound->SoundGunStop();
+    loopPlayer_ = {};
 }
 
 void GunShot::Update() {
+    const GameManagerBehavior* manager = ManagerLookup::Resolve(gameManager);
+    if (manager && manager->gameOver) {
+        if (loopPlayer_) StopLoopSound();
+        return;
+    }
     const float now = Time::time();
     if (now - lastShotTime <= fireRate) return;
-    const GameManagerBehavior* manager = ManagerLookup::Resolve(gameManager);
-    if (manager && manager->gameOver) return;
     Shoot();
     lastShotTime = now;
 }

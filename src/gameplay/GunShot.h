@@ -7,6 +7,7 @@
 
 namespace henstorm {
 
+class FXSound;
 class GameManagerBehavior;
 class Prefab;
 
@@ -34,8 +35,16 @@ public:
     void Start() override;
     /// Starts this gun type's looping sound unless the game is frozen.
     void OnEnable() override;
-    /// Fires a volley once more than `fireRate` seconds of game time have passed, while the run is on.
+    /// Stops the gun's sound (the gun is unmounted or the ship destroyed).
+    void OnDisable() override;
+    /// Fires a volley once more than `fireRate` seconds of game time have passed, while the run is on;
+    /// once the run is over the gun falls silent.
     void Update() override;
+    /// Starts this gun type's loop on the first sound-effect player in the scene, unless the game is
+    /// frozen (time scale 0).
+    void StartLoopSound();
+    /// Stops the loop this gun started, if it still sounds.
+    void StopLoopSound();
     /// Fires one volley for the ship's current fire level; a level outside 1-12 fires nothing.
     virtual void Shoot() = 0;
 
@@ -63,6 +72,7 @@ protected:
 
 private:
     int typeNumber_;
+    ComponentRef<FXSound> loopPlayer_;  // the player whose gun source this gun's loop is on
 };
 
 }  // namespace henstorm

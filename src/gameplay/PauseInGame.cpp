@@ -1,6 +1,8 @@
 #include "gameplay/PauseInGame.h"
 
+#include "gameplay/GunShot.h"
 #include "gameplay/PlayScenes.h"
+#include "gameplay/Player.h"
 #include "meta/FXSound.h"
 #include "meta/Music.h"
 #include "meta/TrackingSceneController.h"
@@ -21,6 +23,13 @@ void StopEffects() {
 
 void PlayEffectSource(FXSound* player) {
     if (player && player->fxSound) player->fxSound->Play();
+}
+
+// The pause stopped the mounted gun's loop; it sounds again while the gun fires.
+void ResumeGunSound() {
+    Player* ship = Player::instance;
+    if (!ship || !ship->gameObject().activeInHierarchy()) return;
+    if (GunShot* gun = ship->MountedGun()) gun->StartLoopSound();
 }
 
 void Bind(ComponentRef<Button>& button, PauseInGame& panel, void (*handler)(PauseInGame&)) {
@@ -47,6 +56,7 @@ void PauseInGame::OnClick_Resume() {
     if (Music::THIS && Music::THIS->musicAudioSource) Music::THIS->musicAudioSource->Play();
     PlayEffectSource(FXSound::THIS);
     PlayEffectSource(FXSound::FindInScene());
+    ResumeGunSound();
     if (GameObject* panel = panel_Pause.Get()) panel->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/PlayScenes.h"
 
+#include "gameplay/GunShot.h"
 #include "gameplay/Player.h"
 #include "meta/FXSound.h"
 #include "meta/Music.h"
@@ -15,6 +16,9 @@ void PlayScenes::PauseGame() {
     Music::StopTune();
     if (FXSound::THIS) FXSound::THIS->StopEffects();
     if (FXSound* inScene = FXSound::FindInScene()) inScene->StopEffects();
+    // The gun's loop is on its own source; it must not play on over the pause panel.
+    if (Player* ship = Player::instance)
+        if (GunShot* gun = ship->MountedGun()) gun->StopLoopSound();
     FXSound::PlayClick();
     Time::SetTimeScale(0);
     if (GameObject* panel = panel_Pause.Get()) panel->SetActive(true);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "RunFixture.h"
+#include "gameplay/GunShotStype1.h"
 #include "gameplay/PauseInGame.h"
 #include "gameplay/PlayScenes.h"
 #include "gameplay/Player.h"
@@ -102,6 +103,53 @@ TEST_F(PlayScenesTest, ChangeStypeCyclesTheShipsGunType) {
         buttons->ChangeStype();
         EXPECT_EQ(ship.numberStypeLast, c.next);
         EXPECT_EQ(ship.valuegun, fireLevel) << "a change of type, not an upgrade";
+    }
+}
+
+// The mounted gun's loop on the sound-effect player's gun source: silent under the pause panel, back
+// on resume, and silent for good once the ship is destroyed or the level won.
+TEST_F(PlayScenesTest, TheGunLoopStopsForThePauseAndTheEndOfTheRun) {
+    FXSound& fx = *FXSound::THIS;
+    fx.SoundGun = &world->CreateObject("GunSound", &fx.gameObject()).AddComponent<AudioSource>();
+    fx.PlayerGun1 = Clip("PlayScenesTest.gun", 1);
+    GameObject& panelObject = *buttons->panel_Pause.Get();
+    auto& pause = panelObject.AddComponent<PauseInGame>();
+    pause.panel_Pause = &panelObject;
+    pause.btn_Resume = &world->CreateObject("btn_Resume", &panelObject).AddComponent<Button>();
+
+    enum class End { ShipDestroyed, Victory };
+    for (End end : {End::ShipDestroyed, End::Victory}) {
+        SCOPED_TRACE(end == End::Victory ? "victory" : "ship destroyed");
+        GameManagerBehavior& manager = Manager(1, GameState::AdventureScene);
+        GameObject& root = world->CreateObject("PlayerShip", nullptr, false);
+        GameObject& body = world->CreateObject("Player", &root);
+        Player& ship = body.AddComponent<Player>();
+        GameObject& gun = world->CreateObject("Gun0", &body);
+        gun.AddComponent<GunShotStype1>().Player = body;
+        ship.StypeGun = {gun, world->CreateObject("Gun1", &body, false),
+                         world->CreateObject("Gun2", &body, false)};
+        root.SetActive(true);
+        world.Step();
+        ASSERT_EQ(Player::instance, &ship);
+        ASSERT_TRUE(fx.SoundGun->isPlaying());
+        EXPECT_EQ(fx.SoundGun->clip, fx.PlayerGun1);
+
+        buttons->btn_Pause->Press();
+        world.Step(3);
+        EXPECT_FALSE(fx.SoundGun->isPlaying()) << "paused";
+        pause.btn_Resume->Press();
+        world.Step();
+        EXPECT_TRUE(fx.SoundGun->isPlaying()) << "resumed";
+
+        if (end == End::ShipDestroyed)
+            root.SetActive(false);
+        else
+            manager.Victory();
+        world.Step(3);
+        EXPECT_FALSE(fx.SoundGun->isPlaying()) << "the run is over";
+        GameObject::Destroy(&root);
+        GameObject::Destroy(&manager.gameObject());
+        world.Step();
     }
 }
 
