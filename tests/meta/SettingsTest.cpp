@@ -99,6 +99,14 @@ TEST_F(SettingsTest, OpeningThePanelSwitchesBothOnButLeavesAMutedSourceMuted) {
     EXPECT_FLOAT_EQ(music->musicAudioSource->volume(), 0) << "until the switch is pressed";
 }
 
+TEST_F(SettingsTest, ASwitchThatWasNeverSetIsOn) {
+    store.DeleteKey("Music");
+    panel->ChangeButtonMusic();
+    EXPECT_EQ(panel->buttonMusicGame->sprite, &on);
+    panel->ButtonMusicClicked();
+    EXPECT_EQ(store.GetInt("Music", -1), 0) << "the first press switches it off";
+}
+
 TEST_F(SettingsTest, EachSwitchFlipsItsStoredValueTheVolumeAndTheFace) {
     struct Case {
         const char* key;

@@ -120,13 +120,17 @@ TYPED_TEST(SoundPlayerTest, TheFirstPlayerSurvivesSceneLoadsAndALaterCopyRemoves
 
 TYPED_TEST(SoundPlayerTest, TheSourceTakesItsVolumeFromTheStoredSwitch) {
     using Traits = typename TestFixture::Traits;
-    for (int stored : {0, 1}) {
+    // -1: a fresh save, where the switch was never set: it is on.
+    for (int stored : {-1, 0, 1}) {
         SCOPED_TRACE(stored);
-        this->store.SetInt(Traits::kSwitch, stored);
+        if (stored < 0)
+            this->store.DeleteKey(Traits::kSwitch);
+        else
+            this->store.SetInt(Traits::kSwitch, stored);
         TypeParam& player = this->Make(this->world.world(), "tune");
         this->world.Step();
         ASSERT_NE(Traits::Source(player), nullptr);
-        EXPECT_FLOAT_EQ(Traits::Source(player)->volume(), static_cast<float>(stored));
+        EXPECT_FLOAT_EQ(Traits::Source(player)->volume(), stored == 0 ? 0.0f : 1.0f);
         GameObject::Destroy(&player.gameObject());
         this->world.Step();
         EXPECT_EQ(Traits::This(), nullptr) << "a destroyed player is no longer the live one";
