@@ -17,6 +17,7 @@ std::string RunSummary::ToJson() const {
     j["power"] = power;
     j["coinsRun"] = coinsRun;
     j["coinsStored"] = coinsStored;
+    if (boss) j["boss"] = {{"start", boss->start}, {"end", boss->end}};
     j["frames"] = frames;
     j["simSeconds"] = simSeconds;
     j["wallSeconds"] = wallSeconds;

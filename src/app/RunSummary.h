@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct FrameworkSummary {
     std::string countryCode;
 };
 
+/// A boss fight as its health bar saw it: hit points at the start and left at the end (never below 0).
+struct BossReport {
+    int start = 0;
+    int end = 0;
+};
+
 /// The one JSON object a run writes with `--summary`.
 struct RunSummary {
     std::string scene;
@@ -34,6 +41,8 @@ struct RunSummary {
     int power = 0;
     int coinsRun = 0;
     int coinsStored = 0;
+    /// The last boss fight of the run, if there was one (the member "boss").
+    std::optional<BossReport> boss;
     long long frames = 0;
     double simSeconds = 0;
     double wallSeconds = 0;

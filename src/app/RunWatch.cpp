@@ -1,6 +1,9 @@
 #include "app/RunWatch.h"
 
+#include <algorithm>
+
 #include "gameplay/GameManagerBehavior.h"
+#include "gameplay/HealthBar.h"
 #include "platform/engine/Clock.h"
 
 namespace henstorm {
@@ -20,6 +23,11 @@ const char* ResultName(GameManagerBehavior::RunResult result) {
 
 }  // namespace
 
+RunWatch::RunWatch()
+    : bossHealth_(HealthBar::HealthChanged.Subscribe([this](int start, int left) {
+          last_.boss = BossReport{start, std::max(left, 0)};
+      })) {}
+
 void RunWatch::AfterFrame(const Clock& clock) {
     const GameManagerBehavior* manager = GameManagerBehavior::Find();
     if (!manager || manager->scenesValue == 0) return;
@@ -30,7 +38,9 @@ void RunWatch::AfterFrame(const Clock& clock) {
     last_.wave = manager->wave;
     last_.maxwave = manager->maxwave;
     last_.power = manager->power;
-    last_.coinsRun = GameManagerBehavior::CoinsEarn;
+    // Coins taken after the end (still falling onto the ship) were not paid, so they do not count.
+    last_.coinsRun = result == GameManagerBehavior::RunResult::Running ? GameManagerBehavior::CoinsEarn
+                                                                       : manager->settledCoins();
     if (result == GameManagerBehavior::RunResult::Running)
         endedAt_.reset();
     else if (!endedAt_)
@@ -49,6 +59,7 @@ void RunWatch::Fill(RunSummary& summary) const {
     summary.maxwave = last_.maxwave;
     summary.power = last_.power;
     summary.coinsRun = last_.coinsRun;
+    summary.boss = last_.boss;
 }
 
 }  // namespace henstorm

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/RunSummary.h"
+#include "platform/engine/Event.h"
 
 namespace henstorm {
 
@@ -10,10 +11,14 @@ struct Clock;
 
 /// Follows a play scene's run through its game manager (the object "GameManager"): notes when the run
 /// was won or lost, so a headless run can stop one second of game time later, and copies the
-/// manager's counters into the summary. Scenes without a game manager leave the summary "running".
-/// Main thread, between frames.
+/// manager's counters into the summary, with the last boss fight its health bar reported. Scenes
+/// without a game manager leave the summary "running". Main thread, between frames.
 class RunWatch {
 public:
+    RunWatch();
+    RunWatch(const RunWatch&) = delete;  // the boss listener holds on to this watch
+    RunWatch& operator=(const RunWatch&) = delete;
+
     /// Game time, in seconds, that a headless run goes on after the run was won or lost.
     static constexpr double kSecondsAfterEnd = 1.0;
 
@@ -22,12 +27,13 @@ public:
     void AfterFrame(const Clock& clock);
     /// True once `kSecondsAfterEnd` of game time have passed since the run ended.
     bool Finished(const Clock& clock) const;
-    /// Writes result, score, time, wave, maxwave, power and coinsRun, as last read.
+    /// Writes result, score, time, wave, maxwave, power, coinsRun and boss, as last read.
     void Fill(RunSummary& summary) const;
 
 private:
     std::optional<double> endedAt_;
     RunSummary last_;
+    EventToken bossHealth_;
 };
 
 }  // namespace henstorm

@@ -82,6 +82,7 @@ void GameManagerBehavior::SetHealth(int value) {
 void GameManagerBehavior::Victory() {
     Music::StopTune();
     PayCoins(CoinsEarn);
+    settledCoins_ = CoinsEarn;
     gameOver = true;
     wonLast_ = true;
     StartRoutine(WaitVictory());
@@ -90,6 +91,7 @@ void GameManagerBehavior::Victory() {
 void GameManagerBehavior::LevelFailedUIController() {
     Music::StopTune();
     if (TrackingSceneController::CurrentState() == GameState::EndlessScene) PayCoins(CoinsEarn / 10);
+    settledCoins_ = CoinsEarn;
     checkLevelFailedUIController = 1;
     gameOver = true;
     wonLast_ = false;

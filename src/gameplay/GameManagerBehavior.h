@@ -101,6 +101,9 @@ public:
     /// Running while `gameOver` is false; otherwise whichever of `Victory()` and
     /// `LevelFailedUIController()` ended the run last (Failure for a run ended by `SetHealth`).
     RunResult runResult() const;
+    /// The run's coins as the end of the run settled them (`CoinsEarn` at that moment; a tenth of them
+    /// was paid on an endless failure); coins taken after the end do not count. 0 while running.
+    int settledCoins() const { return settledCoins_; }
 
     void OnEnable() override;
     void Start() override;
@@ -113,6 +116,7 @@ private:
     static void ShowLabel(const ComponentRef<Text>& label, bool shown);
 
     bool wonLast_ = false;
+    int settledCoins_ = 0;
     bool tunePending_ = false;  // the music player had not started when this manager was enabled
 };
 

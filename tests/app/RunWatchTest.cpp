@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RunWatch.h"
+#include "gameplay/HealthBar.h"
 #include "gameplay/RunFixture.h"
 
 namespace henstorm::test {
@@ -8,8 +9,9 @@ namespace {
 
 class RunWatchTest : public RunFixture {
 protected:
-    // Runs frames, letting the watch look after each, until it says the run is over or `seconds` pass.
-    double FramesUntilFinished(double seconds) {
+    // Runs frames, letting `watch` look after each, until it says the run is over or `seconds` pass.
+    double FramesUntilFinished(double seconds) { return FramesUntilFinished(watch, seconds); }
+    double FramesUntilFinished(RunWatch& watch, double seconds) {
         const double start = world->clock().time;
         while (world->clock().time - start < seconds) {
             world.Step();
@@ -31,14 +33,13 @@ TEST_F(RunWatchTest, ReportsTheEndAndStopsASecondLater) {
                    Case{&GameManagerBehavior::LevelFailedUIController, "failure"}}) {
         SCOPED_TRACE(c.result);
         RunWatch fresh;
-        watch = fresh;
         GameManagerBehavior& manager = Manager(2, GameState::AdventureScene);
         world.Step(10);
         manager.SetScore(1200);
         (manager.*c.end)();
-        EXPECT_NEAR(FramesUntilFinished(5.0), RunWatch::kSecondsAfterEnd, 2 * kFrame);
+        EXPECT_NEAR(FramesUntilFinished(fresh, 5.0), RunWatch::kSecondsAfterEnd, 2 * kFrame);
         RunSummary summary;
-        watch.Fill(summary);
+        fresh.Fill(summary);
         EXPECT_EQ(summary.result, c.result);
         EXPECT_EQ(summary.score, 1200);
         manager.gameObject().SetActive(false);
@@ -63,6 +64,39 @@ TEST_F(RunWatchTest, CopiesTheCountersOfARunningGame) {
     EXPECT_EQ(summary.coinsRun, 17);
     EXPECT_EQ(summary.time, 3);
     EXPECT_FALSE(watch.Finished(world->clock()));
+}
+
+TEST_F(RunWatchTest, TheRunsCoinsAreThoseSettledAtItsEnd) {
+    for (auto end : {&GameManagerBehavior::Victory, &GameManagerBehavior::LevelFailedUIController}) {
+        RunWatch fresh;
+        GameManagerBehavior& manager = Manager(2, GameState::AdventureScene);
+        world.Step();
+        GameManagerBehavior::CoinsEarn = 53;
+        (manager.*end)();
+        GameManagerBehavior::CoinsEarn = 54;  // a coin still falling onto the ship
+        world.Step();
+        fresh.AfterFrame(world->clock());
+        RunSummary summary;
+        fresh.Fill(summary);
+        EXPECT_EQ(summary.coinsRun, 53);
+        manager.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(RunWatchTest, ReportsTheLastBossFightWithItsHealthAtStartAndEnd) {
+    RunSummary summary;
+    watch.Fill(summary);
+    EXPECT_FALSE(summary.boss) << "no boss, no member";
+    EXPECT_EQ(summary.ToJson().find("boss"), std::string::npos);
+
+    HealthBar::HealthChanged.Raise(120, 120);
+    HealthBar::HealthChanged.Raise(300, 300);
+    HealthBar::HealthChanged.Raise(300, -4);  // the killing hit went past zero
+    watch.Fill(summary);
+    ASSERT_TRUE(summary.boss);
+    EXPECT_EQ(summary.boss->start, 300);
+    EXPECT_EQ(summary.boss->end, 0);
+    EXPECT_NE(summary.ToJson().find(R"("boss": {)"), std::string::npos);
 }
 
 TEST_F(RunWatchTest, ARevivedRunGoesOn) {
