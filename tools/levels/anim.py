@@ -100,3 +100,10 @@ def aura():
 def call_at_start(method):
     """A controller whose only job is to call `method` on its object's components as it starts."""
     return {"states": [state("Start", 0.05, False, None, [{"time": 0, "method": method}])]}
+
+
+def hover(amplitude, period):
+    """A slow bob up and down about the object's place, looping."""
+    keys = [key(0, [0, 0, 0]), key(period / 4, [0, amplitude, 0]), key(3 * period / 4, [0, -amplitude, 0]),
+            key(period, [0, 0, 0])]
+    return {"states": [state("Hover", period, True, [track("Position", keys)])]}

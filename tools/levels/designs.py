@@ -1,38 +1,68 @@
-"""The levels as data: each wave lists its groups (one spawner each) and how its flock behaves.
+"""Building blocks of level designs: groups (one spawner each), waves, flock behaviours and fire.
 
 Group kinds:
-  row     seven (or fewer) enemies flying an entry curve into formation row `row` (0 = top)
+  form    up to seven enemies flying an entry curve each onto a formation slot
   loop    enemies circling one or two rings for as long as they live
   divers  lone enemies that keep diving straight at the ship's position
+  sweepers lone enemies that come down the side and keep dashing across at the ship's height
   rocks   rocks tumbling down straight lanes into the remover below the view
+  boss    one boss flying in from the top and hovering on a slow ellipse
 `gap` is the seconds between two releases, `begin` the delay before the first one.
-
-Tuned for a finger on a phone: dives are slow parabolas, eggs fall at 2-4 units a second, and
-only the last wave of a level both dives and fires. Waves whose flock dives hold formation rows only:
-the flock collects every member of the container when the wave's last enemy is out, and a looping
-enemy, a lone diver or a rock sent on a dive would mix two flights.
 """
 
-RED, BLUE, GOLD, ROCK = "ChickenRed", "ChickenBlue", "ChickenGold", "Rock"
+import formations
 
+RED, BLUE, GOLD, GREEN, PURPLE, STEEL, ROCK = (
+    "ChickenRed", "ChickenBlue", "ChickenGold", "ChickenGreen", "ChickenPurple", "ChickenSteel", "Rock")
+
+# Flock behaviours: whether the formation dives at the ship and whether it drops bullets.
 QUIET = {"checkHunt": False, "willSpawnBullet": False}
 FIRING = {"checkHunt": False, "willSpawnBullet": True}
-DIVING = {"checkHunt": True, "willSpawnBullet": False, "timeHunt": 2.2, "timeBeginHunt": 3.0}
-STORM = {"checkHunt": True, "willSpawnBullet": True, "timeHunt": 2.2, "timeBeginHunt": 3.0}
-# Level 3's flocks dive sooner and faster.
-DIVING_FAST = dict(DIVING, timeHunt=1.8, timeBeginHunt=2.0)
-STORM_FAST = dict(STORM, timeHunt=1.8, timeBeginHunt=2.0)
+
+
+def diving(time_hunt=2.2, begin=3.0, fire=False):
+    """Members dive one by one; a shorter `time_hunt` is a faster dive."""
+    return {"checkHunt": True, "willSpawnBullet": fire, "timeHunt": time_hunt, "timeBeginHunt": begin}
+
 
 EGGS = ["EnemyEgg", "EnemyEgg", "EnemyEggBig"]
 EGGS_AND_ORB = ["EnemyEgg", "EnemyEggBig", "EnemyOrb"]
+ORBS = ["EnemyEgg", "EnemyOrb", "EnemyOrb"]
+
+
+def fire(interval, chance, speeds, bullets=EGGS):
+    """The formation's fire: a roll every `interval` s that fires with `chance` percent."""
+    return {"interval": interval, "chance": chance, "minSpeed": speeds[0], "maxSpeed": speeds[1],
+            "bullets": bullets}
+
+
+def items(item, power, max_power):
+    return {"item": item, "power": power, "maxPower": max_power}
+
+
+def form(slots, entry, enemies, begin=0.5, gap=0.2, speed=4.5, heath=3):
+    if len(slots) != len(enemies):
+        raise ValueError("a formation group needs one slot per enemy")
+    return {"kind": "form", "slots": list(slots), "entry": entry, "enemies": list(enemies), "begin": begin,
+            "gap": gap, "speed": speed, "heath": heath}
 
 
 def row(row_index, entry, enemies, begin=0.5, gap=0.2, speed=4.5, columns=None):
-    g = {"kind": "row", "row": row_index, "entry": entry, "enemies": enemies, "begin": begin, "gap": gap,
-         "speed": speed}
-    if columns is not None:
-        g["columns"] = columns
-    return g
+    columns = list(range(len(enemies))) if columns is None else columns
+    return form(formations.row(row_index, columns), entry, enemies, begin, gap, speed)
+
+
+def shape(slots, entries, kinds, begin=0.5, gap=0.2, speed=4.5, stagger=1.6):
+    """A whole formation in groups of seven (or fewer), each `stagger` s after the one before.
+    `entries` and `kinds` are cycled over the groups; a kind is one template or a list cycled over
+    the members."""
+    groups = []
+    for g, start in enumerate(range(0, len(slots), 7)):
+        part = slots[start:start + 7]
+        kind = kinds[g % len(kinds)]
+        members = [kind[i % len(kind)] for i in range(len(part))] if isinstance(kind, list) else [kind] * len(part)
+        groups.append(form(part, entries[g % len(entries)], members, begin + g * stagger, gap, speed))
+    return groups
 
 
 def ring(centre, radii, clockwise, start, entry):
@@ -40,11 +70,18 @@ def ring(centre, radii, clockwise, start, entry):
 
 
 def loop(enemies, rings, begin=0.5, gap=0.45, speed=3.0):
-    return {"kind": "loop", "enemies": enemies, "rings": rings, "begin": begin, "gap": gap, "speed": speed}
+    return {"kind": "loop", "enemies": list(enemies), "rings": rings, "begin": begin, "gap": gap, "speed": speed}
 
 
 def divers(enemies, xs, begin=0.5, gap=1.6, speed=2.6):
-    return {"kind": "divers", "enemies": enemies, "xs": xs, "begin": begin, "gap": gap, "speed": speed}
+    return {"kind": "divers", "enemies": list(enemies), "xs": list(xs), "begin": begin, "gap": gap,
+            "speed": speed}
+
+
+def sweepers(enemies, sides, begin=0.5, gap=2.0, speed=2.0):
+    """`sides`: -1 (left) or 1 (right) per enemy."""
+    return {"kind": "sweepers", "enemies": list(enemies), "sides": list(sides), "begin": begin, "gap": gap,
+            "speed": speed}
 
 
 def rocks(lanes, begin=0.5, gap=1.3, speed=2.0):
@@ -52,73 +89,35 @@ def rocks(lanes, begin=0.5, gap=1.3, speed=2.0):
             "speed": speed}
 
 
+def boss(template, begin=0.5, speed=0.9):
+    return {"kind": "boss", "enemies": [template], "begin": begin, "gap": 0.5, "speed": speed}
+
+
+def armoured(wave_design, heath):
+    """The wave with every steel chicken in it given `heath` hit points."""
+    for group in wave_design["groups"]:
+        if STEEL in group["enemies"]:
+            group["heath"] = heath
+    return wave_design
+
+
 def wave(flock, *groups):
-    return {"flock": flock, "groups": list(groups)}
+    """A wave of the given groups (a group may also be a list of groups; groups without enemies are
+    left out)."""
+    flat = [g for group in groups for g in (group if isinstance(group, list) else [group])]
+    return {"flock": flock, "groups": [g for g in flat if g["enemies"]]}
 
-
-# One row takes 0.5 + 6 x 0.2 = 1.7 s to release; a second row starts after the first is in.
-AFTER_ONE_ROW = 2.1
-AFTER_TWO_ROWS = 3.7
 
 LEFT_RING = ring((-0.9, 2.5), (1.5, 0.9), True, 180, (-3.6, 3.6))
 RIGHT_RING = ring((0.9, 2.5), (1.5, 0.9), False, 0, (3.6, 3.6))
 WIDE_RING = ring((0, 2.6), (2.0, 1.0), True, 180, (-3.6, 2.6))
+HIGH_RING = ring((0, 3.1), (1.7, 0.6), False, 0, (3.6, 4.2))
 
-LEVELS = {
-    # A gentle first level, rich in items so the gun grows quickly.
-    1: {
-        "fire": {"interval": 0.7, "chance": 35, "minSpeed": 2.2, "maxSpeed": 3.0, "bullets": EGGS},
-        "items": {"item": 18, "power": 3, "maxPower": 2},
-        "waves": [
-            wave(QUIET, row(1, "left", [RED] * 7), row(2, "right", [RED] * 7, begin=AFTER_ONE_ROW)),
-            wave(FIRING, row(0, "top", [BLUE] * 7), row(1, "left", [RED] * 7, begin=AFTER_ONE_ROW)),
-            wave(DIVING, row(1, "right", [RED] * 7), row(2, "left", [RED] * 7, begin=AFTER_ONE_ROW)),
-            wave(FIRING, row(0, "cross", [GOLD] * 5, columns=[1, 2, 3, 4, 5]),
-                 row(1, "left", [BLUE] * 7, begin=AFTER_ONE_ROW - 0.4),
-                 row(2, "right", [RED] * 7, begin=AFTER_TWO_ROWS)),
-            wave(STORM, row(0, "top", [RED, BLUE] * 3 + [RED]), row(1, "left", [RED] * 7, begin=AFTER_ONE_ROW),
-                 row(2, "right", [BLUE] * 7, begin=AFTER_TWO_ROWS)),
-        ],
-    },
-    # Circling flocks and rocks: aim ahead of moving targets and keep a lane free.
-    2: {
-        "fire": {"interval": 0.6, "chance": 40, "minSpeed": 2.6, "maxSpeed": 3.6, "bullets": EGGS},
-        "items": {"item": 12, "power": 2, "maxPower": 2},
-        "waves": [
-            wave(FIRING, loop([RED] * 8, [WIDE_RING])),
-            wave(QUIET, rocks([(-1.8, -1.2), (0.6, 0.2), (-0.4, 0.8), (1.9, 1.0), (-2.2, -0.4), (1.2, -0.6)]),
-                 row(0, "top", [RED] * 7, begin=1.2)),
-            wave(FIRING, loop([BLUE, RED] * 5, [LEFT_RING, RIGHT_RING], gap=0.5)),
-            wave(DIVING, row(0, "left", [RED] * 7), row(1, "right", [BLUE] * 7, begin=AFTER_ONE_ROW)),
-            wave(FIRING, loop([GOLD] * 6, [WIDE_RING], gap=0.5, begin=4.0),
-                 row(1, "left", [RED] * 7), row(2, "right", [BLUE] * 7, begin=AFTER_ONE_ROW)),
-            wave(STORM, row(0, "top", [BLUE] * 7), row(1, "cross", [RED] * 7, begin=AFTER_ONE_ROW),
-                 row(2, "left", [GOLD] * 7, begin=AFTER_TWO_ROWS)),
-        ],
-    },
-    # Lone divers and homing orbs, tougher flocks: keep moving.
-    3: {
-        "fire": {"interval": 0.55, "chance": 45, "minSpeed": 2.8, "maxSpeed": 4.0, "bullets": EGGS_AND_ORB},
-        "items": {"item": 14, "power": 3, "maxPower": 3},
-        "waves": [
-            wave(QUIET, row(1, "top", [RED] * 7), divers([GOLD] * 3, [-1.7, 1.7, 0.2], begin=2.5, speed=3.0)),
-            wave(FIRING, row(0, "left", [BLUE] * 7), row(1, "right", [RED] * 7, begin=AFTER_ONE_ROW)),
-            wave(QUIET, rocks([(-1.6, -1.0), (1.4, 0.6), (0.0, 0.4), (-2.1, -1.6), (2.2, 1.4)], gap=1.5),
-                 divers([GOLD] * 3, [-1.2, 1.2, 2.0], begin=1.5, gap=2.0, speed=3.0)),
-            wave(FIRING, loop([RED] * 8, [WIDE_RING]), divers([GOLD] * 2, [-1.8, 1.8], begin=4.0, gap=2.5)),
-            wave(DIVING_FAST, row(0, "cross", [BLUE] * 7), row(1, "top", [GOLD] * 7, begin=AFTER_ONE_ROW)),
-            wave(FIRING, loop([BLUE, GOLD] * 5, [LEFT_RING, RIGHT_RING], gap=0.5)),
-            wave(STORM_FAST, row(0, "top", [BLUE] * 7), row(1, "left", [GOLD] * 7, begin=AFTER_ONE_ROW),
-                 row(2, "right", [RED] * 7, begin=AFTER_TWO_ROWS)),
-        ],
-    },
-}
 
-# The endless scene strings patterns of all three levels together, getting tougher as it goes.
-ENDLESS = {
-    "fire": {"interval": 0.6, "chance": 38, "minSpeed": 2.4, "maxSpeed": 3.4, "bullets": EGGS_AND_ORB},
-    "items": {"item": 14, "power": 3, "maxPower": 4},
-    "waves": [LEVELS[1]["waves"][0], LEVELS[2]["waves"][0], LEVELS[1]["waves"][2], LEVELS[3]["waves"][0],
-              LEVELS[2]["waves"][1], LEVELS[1]["waves"][3], LEVELS[2]["waves"][2], LEVELS[3]["waves"][2],
-              LEVELS[3]["waves"][3], LEVELS[2]["waves"][4], LEVELS[1]["waves"][4], LEVELS[3]["waves"][4]],
-}
+def hunts_a_still_ship(wave_design, level_fire):
+    """Whether a ship that never moves is sure to be hit in this wave: sweepers dash at it below its
+    guns, or the formation fires homing bullets. (Drops hit it only by chance, and divers coming from
+    above fly into its fire; its own fire clears the middle of the formation and no more.)"""
+    if any(g["kind"] == "sweepers" for g in wave_design["groups"]):
+        return True
+    return wave_design["flock"]["willSpawnBullet"] and "EnemyOrb" in level_fire["bullets"]

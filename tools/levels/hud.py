@@ -65,8 +65,9 @@ def add_hud(f, level_text_hint, endless=False):
         {"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5, "sortingOrder": 10},
         stretch()])
     # 0: score, 1: coins, 2-4: wave banners, 5: good-luck banner (the clover rain finds it by index).
+    # The score keeps to the left third, so seven digits and more stay clear of the level label.
     f.add("hud.score", name="Score", parent="hud",
-          components=[rect((0, 1), (40, -30), (500, 90)), label("0", 64, "MiddleLeft")])
+          components=[rect((0, 1), (40, -30), (360, 90)), label("0", 58, "MiddleLeft")])
     f.add("hud.coins", name="Coins", parent="hud", components=[rect((0, 1), (40, -130), (400, 90))])
     f.add("hud.coins.icon", name="Icon", parent="hud.coins",
           components=[rect((0, 0.5), (0, 0), (84, 84), (0, 0.5)), image("icon_coin")])
@@ -83,7 +84,7 @@ def add_hud(f, level_text_hint, endless=False):
     f.add("hud.goodluck.text", name="Text", parent="hud.goodluck",
           components=[stretch(), label("GOOD LUCK!\nCOIN RAIN", 80, color=GOLD)])
     f.add("hud.level", name="LevelLabel", parent="hud",
-          components=[rect((0.5, 1), (0, -40), (500, 80), (0.5, 1)), label(level_text_hint, 56)])
+          components=[rect((0.5, 1), (70, -40), (500, 80), (0.5, 1)), label(level_text_hint, 56)])
     f.add("hud.power", name="Power", parent="hud",
           components=[rect((0, 0), (40, 40), (500, 80)), label("POWER 1/12", 52, "MiddleLeft")])
     f.add("hud.pause", name="PauseButton", parent="hud", components=[

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the shooter's templates (assets/prefabs), the play scenes Level1-3 and Endless
-(assets/scenes), appends the scenes to the build list and lists the pooled templates in
-assets/pool.json. Run from anywhere: `python3 tools/levels/make_levels.py`. Standard library only;
-the output is committed, so regenerating must give the same bytes."""
+"""Writes the shooter's templates (assets/prefabs), the play scenes Level1-Level23 and Endless
+(assets/scenes), puts the scenes in the build list and lists the pooled templates in
+assets/pool.json, keeping every other scene and pool entry. Run from anywhere:
+`python3 tools/levels/make_levels.py [--assets DIR]` (default: the repository's assets). Standard
+library only; the output is committed, so regenerating must give the same bytes."""
 
+import argparse
 import json
 import os
 import sys
@@ -11,6 +13,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import bosses  # noqa: E402
+import campaign  # noqa: E402
 import designs  # noqa: E402
 import hud  # noqa: E402
 import playfield  # noqa: E402
@@ -21,14 +25,14 @@ from scenefile import SceneFile, write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
-# The endless scene shares the level number of the level that unlocks it; its own label says
-# "ENDLESS MODE".
-ENDLESS_SCENES_VALUE = 4
+# The endless scene is not a level: its number must not be one, so that no end screen stores a
+# level's progress for it, and it must not be 0, which marks a scene without play.
+ENDLESS_SCENES_VALUE = -1
 
 
 def play_scene(scenes_value, design, level_text, endless=False):
     f = SceneFile()
-    playfield.add_view(f)
+    playfield.add_view(f, design["tint"])
     playfield.add_long_lived(f)
     ids = hud.add_hud(f, level_text, endless)
     playfield.add_game_manager(f, scenes_value, ids, "ship")
@@ -41,40 +45,63 @@ def play_scene(scenes_value, design, level_text, endless=False):
     return f
 
 
-def update_build_list(names):
-    path = os.path.join(ASSETS, "scenes", "build.json")
+def check_hunted_at_once(design):
+    """A ship that never moves must be lost: the first wave has to come for it."""
+    if not designs.hunts_a_still_ship(design["waves"][0], design["fire"]):
+        raise ValueError("the first wave does not hunt the ship, so a ship holding still is never lost")
+
+
+def update_build_list(assets, names):
+    """Puts `names` in the build list as one block where the first of them stood (at the end if none
+    was there), keeping every other scene where it is."""
+    path = os.path.join(assets, "scenes", "build.json")
     with open(path, encoding="utf-8") as src:
         build = json.load(src)
+    mine = {n.lower() for n in names}
     scenes = build["scenes"]
-    known = {s.lower() for s in scenes}
-    scenes.extend(n for n in names if n.lower() not in known)
+    at = next((i for i, s in enumerate(scenes) if s.lower() in mine), len(scenes))
+    others = [s for s in scenes if s.lower() not in mine]
+    before = sum(1 for s in scenes[:at] if s.lower() not in mine)
+    build["scenes"] = others[:before] + list(names) + others[before:]
     write(path, json.dumps(build) + "\n")
 
 
-def update_pool(owned):
+def update_pool(assets, owned, pooled):
     """Replaces the entries of the templates written here and keeps everyone else's."""
-    path = os.path.join(ASSETS, "pool.json")
+    path = os.path.join(assets, "pool.json")
     with open(path, encoding="utf-8") as src:
         pool = json.load(src)
-    mine = {name for name, _ in prefabs.POOL} | set(owned)
+    mine = {name for name, _ in pooled} | set(owned)
     reuse = [e for e in pool.get("reuse", []) if e["template"] not in mine]
-    reuse.extend({"template": name, "prewarm": count} for name, count in prefabs.POOL)
+    reuse.extend({"template": name, "prewarm": count} for name, count in pooled)
     pool["reuse"] = reuse
     lines = ",\n  ".join(json.dumps(e) for e in reuse)
     write(path, '{"reuse": [\n  ' + lines + "\n]}\n")
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--assets", default=ASSETS, help="the assets folder to write into")
+    assets = parser.parse_args().assets
+
     templates = prefabs.all_templates()
-    os.makedirs(os.path.join(ASSETS, "prefabs"), exist_ok=True)
+    templates.update(bosses.all_templates())
+    os.makedirs(os.path.join(assets, "prefabs"), exist_ok=True)
     for name, f in templates.items():
-        write(os.path.join(ASSETS, "prefabs", name + ".json"), f.text())
-    scenes = {"Level%d" % n: play_scene(n, d, "LEVEL %d" % n) for n, d in designs.LEVELS.items()}
-    scenes["Endless"] = play_scene(ENDLESS_SCENES_VALUE, designs.ENDLESS, "ENDLESS MODE", endless=True)
+        write(os.path.join(assets, "prefabs", name + ".json"), f.text())
+    scenes = {}
+    plays = [("Level%d" % n, n, design, "LEVEL %d" % n, False) for n, design in campaign.LEVELS.items()]
+    plays.append(("Endless", ENDLESS_SCENES_VALUE, campaign.ENDLESS, "ENDLESS MODE", True))
+    for name, scenes_value, design, label, endless in plays:
+        try:
+            check_hunted_at_once(design)
+            scenes[name] = play_scene(scenes_value, design, label, endless)
+        except ValueError as e:
+            sys.exit("make_levels: %s: %s" % (name, e))
     for name, f in scenes.items():
-        write(os.path.join(ASSETS, "scenes", name + ".json"), f.text())
-    update_build_list(list(scenes))
-    update_pool(templates)
+        write(os.path.join(assets, "scenes", name + ".json"), f.text())
+    update_build_list(assets, list(scenes))
+    update_pool(assets, templates, prefabs.POOL + bosses.POOL)
 
 
 if __name__ == "__main__":

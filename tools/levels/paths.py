@@ -6,15 +6,6 @@ point to point; a formation path ends on its slot, a loop path starts over at po
 
 import math
 
-# Formation slots: seven columns, four rows near the top of the field.
-SLOT_X = [-2.04, -1.36, -0.68, 0.0, 0.68, 1.36, 2.04]
-ROW_Y = [3.75, 3.05, 2.35, 1.65]
-
-
-def slot(column, row):
-    return (SLOT_X[column], ROW_Y[row])
-
-
 def bezier(p0, p1, p2, p3, count):
     points = []
     for i in range(count):
@@ -32,6 +23,7 @@ def entry(style, end, count=9):
     "left"/"right": in from the side, a low swoop under the formation, then up into the slot.
     "top": down from above the slot's side of the field, a dip, and up into the slot.
     "cross": down from the far side, crossing the field diagonally.
+    "swirl_left"/"swirl_right": in from the side, one loop over the middle of the field, up into the slot.
     """
     ex, ey = end
     if style == "left":
@@ -42,7 +34,19 @@ def entry(style, end, count=9):
         return bezier((ex * 0.35, 6.2), (ex * 0.35, 0.6), (ex, ey - 2.2), end, count)
     if style == "cross":
         return bezier((-ex * 0.8, 6.2), (-ex * 0.4, 0.9), (ex * 1.1, ey - 1.6), end, count)
+    if style in ("swirl_left", "swirl_right"):
+        return swirl(-1 if style == "swirl_left" else 1, end)
     raise ValueError("unknown entry style " + style)
+
+
+def swirl(side, end, radius=0.85, count=10):
+    """From the side at mid height, once round a circle over the middle of the field, then up to `end`."""
+    cx, cy = side * 0.7, 0.9
+    start = (side * 3.6, cy + radius)
+    # Round the circle from its top, away from the side it came in from.
+    turn = [(cx + side * radius * math.sin(2 * math.pi * k / count), cy + radius * math.cos(2 * math.pi * k / count))
+            for k in range(count + 1)]
+    return [start] + turn + bezier(turn[-1], (cx, cy + 1.8), (end[0], end[1] - 1.0), end, 5)[1:]
 
 
 def loop(centre, radii, clockwise, start_angle, entry_point, count=14):
@@ -59,6 +63,18 @@ def diver(x, side):
     """A lone diver's run: in from the top, a short hop across; each later run starts with the dive at
     the ship and climbs back to the hop (points 2 onward)."""
     return [(x, 6.2), (x, 3.5), (x + 0.9 * side, 4.0), (x - 0.4 * side, 3.6)]
+
+
+def sweeper(side):
+    """A lone sweeper's run: down the side of the field to a low point; each later run starts with a
+    dash at the ship across its own height and goes back to that low point (point 2)."""
+    x = 2.5 * side
+    return [(x, 6.2), (x, 1.0), (0.96 * x, -1.8)]
+
+
+def boss_hover(centre=(0, 2.55), radii=(1.25, 0.35), count=12):
+    """Down from above the view to the top of an ellipse, then round it for as long as the boss lives."""
+    return loop(centre, radii, True, 90, (0, 6.6), count)
 
 
 def lane(x_top, x_bottom):

@@ -26,18 +26,22 @@ HOUSE = "house"
 HUNT = "hunt"
 
 
-def add_view(f):
+def add_view(f, tint=(1, 1, 1, 1)):
+    """The camera and the sky: the nebula tinted by `tint` (each level has its own) and two star
+    layers drifting down at different speeds, the nearer one larger and faster."""
     f.add("camera", name="Main Camera", tag="MainCamera", position=(0, 0, -10),
           components=[{"type": "Camera", "orthographicSize": 5}])
-    f.add("nebula", name="Background", position=(0, 0, 20),
-          components=[{"type": "SpriteRenderer", "sprite": sprite("bg_nebula"), "sortingOrder": -100}])
-    # Two star layers drifting down at different speeds, the nearer one larger and faster.
+    nebula = {"type": "SpriteRenderer", "sprite": sprite("bg_nebula"), "sortingOrder": -100}
+    if list(tint) != [1, 1, 1, 1]:
+        nebula["color"] = list(tint)
+    f.add("nebula", name="Background", position=(0, 0, 20), components=[nebula])
+    star_tint = [0.55 + 0.45 * c for c in tint[:3]]
     f.add("stars", name="StarField", position=(0, 0, 15), components=[
         {"type": "ScrollingBackground", "sprite": sprite("bg_stars"), "speed": [0, -0.35], "sortingOrder": -90,
-         "color": [1, 1, 1, 0.7]}])
+         "color": star_tint + [0.7]}])
     f.add("stars.near", name="NearStars", position=(0, 0, 14), scale=1.6, components=[
         {"type": "ScrollingBackground", "sprite": sprite("bg_stars"), "speed": [0, -0.9], "sortingOrder": -89,
-         "color": [1, 1, 1, 0.6]}])
+         "color": star_tint + [0.6]}])
 
 
 def add_long_lived(f):

@@ -40,6 +40,10 @@ CHICKENS = {
     "ChickenRed": ("red", 3, 100),
     "ChickenBlue": ("blue", 6, 200),
     "ChickenGold": ("gold", 4, 300),
+    "ChickenGreen": ("green", 4, 250),
+    "ChickenPurple": ("purple", 11, 450),
+    # Its hit points come from the spawner (HeathChicken): the endless scene armours it lap by lap.
+    "ChickenSteel": ("steel", 0, 600),
 }
 
 
@@ -114,10 +118,10 @@ def egg(name, scale):
     return f
 
 
-def homing_orb():
+def homing_orb(name, speed, lifetime, scale=1.0):
     f = SceneFile()
-    f.add("root", name="EnemyOrb", tag="EnemyBullet", components=[
-        {"type": "BulletDuoiPlayer", "speed": 1.6, "timeDieBullet": 4.5, "EF_PlayerDie": template(PLAYER_DIE)},
+    f.add("root", name=name, tag="EnemyBullet", scale=scale, components=[
+        {"type": "BulletDuoiPlayer", "speed": speed, "timeDieBullet": lifetime, "EF_PlayerDie": template(PLAYER_DIE)},
         trigger_circle(0.11),
         renderer("bullet_orb", ORDER_ENEMY_BULLET),
     ])
@@ -157,10 +161,14 @@ def clover():
     return f
 
 
+# Where the clover rain drops its first coin: the coin template's own position.
+COIN_TEMPLATE_AT = (0, 3.0, 0)
+
+
 def coin():
     """A falling coin; its first child is the flash shown once it is taken."""
     f = SceneFile()
-    f.add("root", name="Coin", tag="Coin", components=[
+    f.add("root", name="Coin", tag="Coin", position=COIN_TEMPLATE_AT, components=[
         {"type": "Rigidbody2D", "gravityScale": 0.14},
         trigger_circle(0.22),
         {"type": "CoinController", "EF_TakeItem": template("EffectCoinFlash"), "timeDelay": 0.2},
@@ -227,7 +235,9 @@ def all_templates():
         t[name] = player_bullet(name, art, speed, damage, size)
     t["EnemyEgg"] = egg("EnemyEgg", 1.0)
     t["EnemyEggBig"] = egg("EnemyEggBig", 1.3)
-    t["EnemyOrb"] = homing_orb()
+    t["EnemyOrb"] = homing_orb("EnemyOrb", 1.6, 4.5)
+    # The endless scene's quicker orb, a little smaller.
+    t["EnemyOrbFast"] = homing_orb("EnemyOrbFast", 2.4, 4.0, 0.85)
     for name, (art, value) in PICKUPS.items():
         t[name] = pickup(name, art, value)
     t["Clover"] = clover()
@@ -248,7 +258,7 @@ def all_templates():
 POOL = [
     ("BulletGun0", 96), ("BulletGun1", 48), ("BulletGun2_0", 12), ("BulletGun2_1", 12),
     ("BulletGun2_2", 12), ("BulletGun2_3", 12),
-    ("EnemyEgg", 16), ("EnemyEggBig", 8), ("EnemyOrb", 4),
+    ("EnemyEgg", 16), ("EnemyEggBig", 8), ("EnemyOrb", 4), ("EnemyOrbFast", 4),
     ("PickupGun0", 2), ("PickupGun1", 2), ("PickupGun2", 2), ("PickupUpgrade", 3), ("PickupPower", 2),
     ("EffectChickenDie", 12), ("EffectTakeItem", 6), ("EffectCoinFlash", 16), ("EffectEggBurst", 4),
 ]

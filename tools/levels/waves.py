@@ -32,15 +32,16 @@ class PathBook:
         return self.known[key]
 
 
-def row_paths(group):
-    """Formation row: the member nearest the far side goes first, so the line fills from there."""
-    columns = group.get("columns", list(range(len(group["enemies"]))))
+def form_paths(group):
+    """Formation: from the side, the member bound for the far end goes first, so the shape fills from
+    there without crossing flights; from the top, in the order given."""
+    slots = group["slots"]
     style = group["entry"]
     if style in ("left", "cross"):
-        columns = sorted(columns, reverse=True)
+        slots = sorted(slots, key=lambda s: -s[0])
     elif style == "right":
-        columns = sorted(columns)
-    return [paths.entry(style, paths.slot(c, group["row"])) for c in columns]
+        slots = sorted(slots, key=lambda s: s[0])
+    return [paths.entry(style, s) for s in slots]
 
 
 def loop_paths(group):
@@ -52,15 +53,26 @@ def diver_paths(group):
     return [paths.diver(x, 1 if x < 0 else -1) for x in group["xs"]]
 
 
+def sweeper_paths(group):
+    return [paths.sweeper(side) for side in group["sides"]]
+
+
 def rock_paths(group):
     return [paths.lane(top, bottom) for top, bottom in group["lanes"]]
 
 
-PATHS_BY_KIND = {"row": row_paths, "loop": loop_paths, "divers": diver_paths, "rocks": rock_paths}
+def boss_paths(group):
+    return [paths.boss_hover()]
+
+
+PATHS_BY_KIND = {"form": form_paths, "loop": loop_paths, "divers": diver_paths, "sweepers": sweeper_paths,
+                 "rocks": rock_paths, "boss": boss_paths}
+HUNTING_KINDS = ("divers", "sweepers")
+LOOPING_KINDS = ("loop", "boss")
 
 
 def path_numbers(group, count, path_count):
-    if group["kind"] == "loop":
+    if group["kind"] in LOOPING_KINDS:
         return [1 + i % path_count for i in range(count)]
     return [i + 1 for i in range(count)]
 
@@ -76,6 +88,10 @@ def add_wave(f, book, wave_id, wave):
     if finishes.count(finishes[last]) > 1:
         raise ValueError(wave_id + ": two groups end at the same time; the wave needs one last spawner")
     flock = wave["flock"]
+    if flock["checkHunt"] and any(g["kind"] != "form" for g in groups):
+        # The flock sends every member of the container on a dive: a looping, hunting or falling
+        # enemy would mix two flights.
+        raise ValueError(wave_id + ": a wave whose flock dives holds formation groups only")
     f.add(wave_id, name=wave_id.capitalize(), active=False, components=[{
         "type": "ChickenControl", "ChickenHouse": ref(HOUSE), "ChickenStartHunt": ref(HUNT),
         "checkHunt": flock["checkHunt"], "willSpawnBullet": flock["willSpawnBullet"],
@@ -86,14 +102,16 @@ def add_wave(f, book, wave_id, wave):
         if len(path_list) > MAX_PATHS:
             raise ValueError(wave_id + ": a group has more than seven paths")
         enemies = group["enemies"]
+        if group["kind"] not in LOOPING_KINDS and len(enemies) > len(path_list):
+            raise ValueError(wave_id + ": a group has more enemies than paths")
         numbers = path_numbers(group, len(enemies), len(path_list))
         spawner = {
             "type": "SpawnChicken",
             "waves": {"enemyTemplate": [template(e) for e in enemies], "numberWave": numbers},
             "timeBeginWaves": group.get("begin", START_DELAY), "speedChicken": group["speed"],
             "HeathChicken": group.get("heath", 3), "timeSpawn": group["gap"], "ChickenHouse": ref(HOUSE),
-            "lastSpawnChicken": i == last, "loop": group["kind"] == "loop",
-            "huntAlone": group["kind"] == "divers"}
+            "lastSpawnChicken": i == last, "loop": group["kind"] in LOOPING_KINDS,
+            "huntAlone": group["kind"] in HUNTING_KINDS}
         for n in range(MAX_PATHS):
             field = "waypoints" if n == 0 else "waypoints%d" % (n + 1)
             spawner[field] = book.markers(path_list[n]) if n < len(path_list) else []

@@ -3,9 +3,11 @@
 the art book in a grid (names read from assets/art, so a new sprite shows up on the next run), the
 scrolling star field, an animated ship with colliders (F3 shows their outlines), a spinning coin made
 of frames switched by an animator, a particle burst, and a UI with texts, each button look, image
-fills, a scroll view and a pulsing title. Run from anywhere: `python3 tools/testbed/make_testbed.py`.
+fills, a scroll view and a pulsing title. Run from anywhere:
+`python3 tools/testbed/make_testbed.py [--assets DIR]`.
 Standard library only; the output is committed, so regenerating must give the same bytes."""
 
+import argparse
 import glob
 import json
 import os
@@ -228,6 +230,10 @@ def ui(objects):
 
 
 def main():
+    global ASSETS
+    parser = argparse.ArgumentParser(description="Writes assets/scenes/Testbed.json.")
+    parser.add_argument("--assets", default=ASSETS, help="the assets folder to read the art from and write into")
+    ASSETS = parser.parse_args().assets
     objects = []
     world(objects)
     ui(objects)
@@ -236,7 +242,6 @@ def main():
         f.write('{"objects": [\n')
         f.write(",\n".join(json.dumps(o, ensure_ascii=False, separators=(", ", ": ")) for o in objects))
         f.write("\n]}\n")
-    print("wrote", os.path.relpath(path))
 
 
 if __name__ == "__main__":
