@@ -14,7 +14,7 @@ constexpr float kAim = 3.0f;
 constexpr float kAimCap = 1.5f;  // a column of many enemies is not worth more than a little safety
 constexpr float kAimWidth = 0.28f;
 constexpr float kPull = 0.8f;   // per unit of x away from the nearest target
-constexpr float kLow = 0.5f;    // per square unit of height away from the preferred one
+constexpr float kLow = 1.5f;    // per square unit of height away from the preferred one
 constexpr float kMove = 0.15f;  // per unit moved: no dithering between equal places
 constexpr float kPickup = 2.0f;
 constexpr float kPickupWidth = 0.4f;
@@ -25,6 +25,11 @@ constexpr float kSlowestFall = 1.0f;
 constexpr int kPieces = 4;
 // Targets this far above a place are in front of its guns.
 constexpr float kAbove = 0.3f;
+// A diver falling faster than this, and no higher than this above the ship, may turn back up; it
+// climbs no faster than the fastest flock.
+constexpr float kDiving = 0.5f;
+constexpr float kTurnBackHeight = 2.5f;
+constexpr float kClimbSpeed = 5.0f;
 
 float Gauss(float d, float width) {
     const float r = d / width;
@@ -67,13 +72,29 @@ float AutopilotBrain::CostOf(const AutopilotView& view, Vector2 place) const {
 }
 
 void AutopilotBrain::SelectNearThreats(const AutopilotView& view) {
+    AddTurnBacks(view);
     // Only what can come within reach of the ship's possible places during the horizon.
     nearThreats_.clear();
     const float shipReach = tuning_.maxSpeed * tuning_.horizon + tuning_.shipRadius + tuning_.margin;
-    for (const SeenObject& threat : view.threats) {
+    auto consider = [&](const SeenObject& threat) {
         const float reach = shipReach + threat.radius + threat.velocity.Length() * tuning_.horizon +
                             0.5f * threat.acceleration.Length() * tuning_.horizon * tuning_.horizon;
         if ((threat.position - view.ship).SqrLength() < reach * reach) nearThreats_.push_back(&threat);
+    };
+    for (const SeenObject& threat : view.threats) consider(threat);
+    for (const SeenObject& threat : turnBacks_) consider(threat);
+}
+
+void AutopilotBrain::AddTurnBacks(const AutopilotView& view) {
+    turnBacks_.clear();
+    for (const SeenObject& threat : view.threats) {
+        if (!threat.turnsBack || threat.velocity.y > -kDiving ||
+            threat.position.y > view.ship.y + kTurnBackHeight)
+            continue;
+        SeenObject climbing = threat;
+        climbing.velocity = {0, std::min(threat.velocity.Length(), kClimbSpeed)};
+        climbing.acceleration = {};
+        turnBacks_.push_back(climbing);
     }
 }
 

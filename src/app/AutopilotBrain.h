@@ -17,6 +17,9 @@ struct SeenObject {
     float radius = 0.3f;
     /// For pickups: how much going for it is worth (a coin is 1).
     float value = 1;
+    /// An enemy that may turn back up: a diving chicken climbs back to its place from the bottom of its
+    /// dive, which is about where the ship was when it set off.
+    bool turnsBack = false;
 };
 
 /// What the pilot sees in one frame: the ship and the moving things around it.
@@ -62,8 +65,9 @@ struct PilotTuning {
 /// The pilot's judgement, free of the engine: from what it sees, the place the ship should head for.
 /// It weighs each place on a grid (and a few exact ones: under the nearest target, under a falling
 /// pickup) by the danger along the way there over the next second, how well it lines the guns up with
-/// enemies above, pickups falling onto it, and staying low and calm. Not thread-safe; keeps scratch
-/// storage between calls so deciding does not allocate in steady state.
+/// enemies above, pickups falling onto it, and staying low and calm. A diving enemy near the ship's
+/// height counts twice: on its way down and as if it turned back up where it is. Not thread-safe; keeps
+/// scratch storage between calls so deciding does not allocate in steady state.
 class AutopilotBrain {
 public:
     explicit AutopilotBrain(PilotTuning tuning = {});
@@ -78,6 +82,7 @@ private:
     /// The weighed cost of heading for `place` (lower is better), with this decision's threats and focus.
     float CostOf(const AutopilotView& view, Vector2 place) const;
     void SelectNearThreats(const AutopilotView& view);
+    void AddTurnBacks(const AutopilotView& view);
     void AddCandidates(const AutopilotView& view);
     float Danger(Vector2 from, Vector2 place) const;
     float Penalty(float gap, float time) const;
@@ -88,6 +93,7 @@ private:
 
     PilotTuning tuning_;
     std::vector<const SeenObject*> nearThreats_;
+    std::vector<SeenObject> turnBacks_;  // divers as they would be if they turned back up now
     std::vector<Vector2> candidates_;
     std::vector<float> times_;  // where the horizon is cut into straight pieces of flight
     float focusX_ = 0;

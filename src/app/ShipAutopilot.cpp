@@ -55,7 +55,7 @@ void ShipAutopilot::Look(World& world, Vector2 ship) {
     motion_.StartFrame(world.clock().deltaTime);
     view_.Clear();
     view_.ship = ship;
-    See(world, "enemy", kEnemyRadius, 0, view_.threats, &view_.targets);
+    See(world, "enemy", kEnemyRadius, 0, view_.threats, &view_.targets, true);
     See(world, "boss", kBossRadius, 0, view_.threats, &view_.targets);
     See(world, "EnemyBullet", kBulletRadius, 0, view_.threats);
     See(world, "Coin", kCoinRadius, 1, view_.pickups);
@@ -64,13 +64,13 @@ void ShipAutopilot::Look(World& world, Vector2 ship) {
 }
 
 void ShipAutopilot::See(World& world, const char* tag, float radius, float value,
-                        std::vector<SeenObject>& into, std::vector<SeenObject>* alsoInto) {
+                        std::vector<SeenObject>& into, std::vector<SeenObject>* alsoInto, bool turnsBack) {
     found_.clear();
     world.FindAllWithTag(tag, found_);
     for (const GameObject* object : found_) {
         const Vector2 position = Flat(object->transform().position());
         const Motion motion = motion_.Observe(object->handle(), position);
-        const SeenObject seen{position, motion.velocity, motion.acceleration, radius, value};
+        const SeenObject seen{position, motion.velocity, motion.acceleration, radius, value, turnsBack};
         into.push_back(seen);
         if (alsoInto) alsoInto->push_back(seen);
     }

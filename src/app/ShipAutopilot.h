@@ -28,7 +28,7 @@ public:
 private:
     void Look(World& world, Vector2 ship);
     void See(World& world, const char* tag, float radius, float value, std::vector<SeenObject>& into,
-             std::vector<SeenObject>* alsoInto = nullptr);
+             std::vector<SeenObject>* alsoInto = nullptr, bool turnsBack = false);
 
     AutopilotBrain brain_;
     MotionTracker motion_;
