@@ -3,8 +3,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 
 namespace henstorm {
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "gameplay/MoveEnemy.h"
+#include "platform/engine/ClassStatics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace henstorm {
 
-HealthBar* HealthBar::instance = nullptr;
+HENSTORM_CLASS_STATICS(HealthBar, [] { HealthBar::HealthChanged.Clear(); })
 
 void HealthBar::LoseHealth(int damage) {
     currentHealth -= damage;
@@ -32,9 +33,7 @@ void HealthBar::Update() {
     transform().SetLocalScale(scale);
 }
 
-void HealthBar::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void HealthBar::OnDestroy() { instance.Release(*this); }
 
 HENSTORM_REGISTER_COMPONENT(HealthBar, [](ComponentDeclaration<HealthBar>& d) {
     d.Field("maxHealth", &HealthBar::maxHealth);

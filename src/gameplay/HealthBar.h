@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/InstanceSlot.h"
 
 namespace henstorm {
 
@@ -17,8 +18,8 @@ public:
     /// The bar's x scale at full health.
     float originalScale = 1;
 
-    /// The live bar: set by each bar on its first frame, cleared when that bar goes.
-    static HealthBar* instance;
+    /// The live bar: set by each bar on its first frame; reads as empty once that bar is gone.
+    static inline InstanceSlot<HealthBar> instance;
     /// Raised with (maxHealth, currentHealth) when a bar starts and after every hit; for reports.
     static inline Event<int, int> HealthChanged;
 

@@ -30,7 +30,6 @@ protected:
         musicObject.SetActive(true);
         Frames(1);
     }
-    ~BulletBossControlTest() override { Music::THIS = nullptr; }
 
     static bool OnStage(const BossShot* attack) { return attack->gameObject().activeSelf(); }
 

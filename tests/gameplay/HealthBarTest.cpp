@@ -20,7 +20,6 @@ protected:
         barObject->transform().SetLocalScale({2, 1, 1});
         bar = &barObject->AddComponent<HealthBar>();
     }
-    ~HealthBarTest() override { HealthBar::instance = nullptr; }
 
     float Width() const { return barObject->transform().localScale().x; }
 
