@@ -42,6 +42,30 @@ def levels_in_build_list():
     return levels, "Endless" in scenes
 
 
+def scene_content(scene):
+    """(waves, enemies, their hit points) of a play scene, read from its file and its templates."""
+    def load(kind, name):
+        with open(os.path.join(ROOT, "assets", kind, name + ".json"), encoding="utf-8") as f:
+            return json.load(f)["objects"]
+
+    def template_heath(name):
+        for c in load("prefabs", name)[0].get("components", []):
+            if c["type"] == "MoveEnemy":
+                return c.get("Heath", 0)
+        return 0
+
+    waves = enemies = heath = 0
+    for obj in load("scenes", scene):
+        for c in obj.get("components", []):
+            if c["type"] == "LevelManager":
+                waves = len(c["Level"])
+            if c["type"] == "SpawnChicken":
+                for t in c["waves"]["enemyTemplate"]:
+                    enemies += 1
+                    heath += template_heath(t["template"]) or c.get("HeathChicken", 0)
+    return waves, enemies, heath
+
+
 def fly(binary, scene, seed, autoplay, seconds):
     """One headless run; its summary as a dict."""
     data = tempfile.mkdtemp(prefix="henstorm-curve-")
@@ -79,8 +103,9 @@ def level_rows(levels, results):
         lost_still = [r for r in still if r["result"] == "failure"]
         boss = " ".join("%d→%d" % (r["boss"]["start"], r["boss"]["end"]) for r in flown if "boss" in r)
         longest = max([longest] + [r["time"] for r in flown])
-        rows.append("| %s | %d/%d | %.0f | %d–%d | %.1f | %s | %d/%d | %.0f (%d) |" % (
-            scene, len(wins), len(flown), statistics.mean(r["time"] for r in flown),
+        waves, enemies, heath = scene_content(scene)
+        rows.append("| %s | %d | %d | %d | %d/%d | %.0f | %d–%d | %.1f | %s | %d/%d | %.0f (%d) |" % (
+            scene, waves, enemies, heath, len(wins), len(flown), statistics.mean(r["time"] for r in flown),
             min(r["time"] for r in flown), max(r["time"] for r in flown),
             statistics.mean(r["power"] for r in flown), boss or "—",
             len(lost_still), len(still), statistics.mean(r["time"] for r in still),
@@ -114,12 +139,13 @@ def report(binary, seeds, jobs):
     lines = [
         HEADING + " (%s)" % datetime.date.today().isoformat(), "",
         "`bench/difficulty_curve.py` (RelWithDebInfo build): every level of the build list, seeds %s, flown "
-        "headless by the autopilot (`--autoplay`) and by a ship that never moves (no input). Times are whole "
-        "seconds of game time; power is the gun level at the end; a boss level shows each run's boss hit "
-        "points at the start → at the end." % seed_text, "",
-        "| level | autopilot wins | mean time (s) | time range | mean power | boss | still ship lost | "
-        "still: mean (longest) time |",
-        "|---|---|---|---|---|---|---|---|",
+        "headless by the autopilot (`--autoplay`) and by a ship that never moves (no input). The first columns "
+        "come from the scene files: waves, enemies released and their hit points (bosses included). Times are "
+        "whole seconds of game time; power is the gun level at the end; a boss level shows each run's boss "
+        "hit points at the start → at the end." % seed_text, "",
+        "| level | waves | enemies | hit points | autopilot wins | mean time (s) | time range | mean power | "
+        "boss | still ship lost | still: mean (longest) time |",
+        "|---|---|---|---|---|---|---|---|---|---|---|",
     ] + rows
     if endless:
         erows, eproblems = endless_rows(results, longest)
