@@ -43,7 +43,7 @@ struct PilotTuning {
     /// How fast a finger moves the ship, units per second.
     float maxSpeed = 8.0f;
     /// How far ahead threats are followed.
-    float horizon = 1.0f;
+    float horizon = 1.8f;
     /// Clearance kept beyond touching; closer passes cost more the closer they are.
     float margin = 0.3f;
     /// Speed of the ship's bullets, for leading moving targets.

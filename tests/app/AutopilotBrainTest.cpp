@@ -80,6 +80,32 @@ INSTANTIATE_TEST_SUITE_P(
         ThreatCase{"RockInTheLane", {0.3f, -3.4f}, Moving({0.3f, 1.0f}, {0, -2.0f}, 0.34f)}),
     [](const testing::TestParamInfo<ThreatCase>& info) { return std::string(info.param.name); });
 
+// A flock member dives past the ship to where the ship was, then climbs straight back to its place.
+// The ship, drawn up under an enemy in that column, must not meet it on the way back.
+TEST(AutopilotBrain, KeepsClearOfADiverThatTurnsBack) {
+    AutopilotBrain brain;
+    AutopilotView view;
+    view.ship = {0.9f, -2.0f};
+    view.targets = {Moving({0.9f, 3.0f}, {}, 0.34f)};
+    SeenObject diver = Moving({0.9f, -3.3f}, {0, -5.0f}, 0.34f);
+    diver.turnsBack = true;  // without it the ship settles back into the column and is met there
+    constexpr float kBottom = -3.5f, kClimb = 4.5f;
+    float closest = std::numeric_limits<float>::max();
+    Vector2 goal = view.ship;
+    for (int frame = 0; frame * kFrame < 1.5f; ++frame) {
+        if (frame % kFramesPerDecision == 0) {
+            view.threats = {diver};
+            goal = brain.Decide(view);
+        }
+        view.ship = Vector2::MoveTowards(view.ship, goal, brain.tuning().maxSpeed * kFrame);
+        if (diver.velocity.y < 0 && diver.position.y <= kBottom) diver.velocity = {0, kClimb};
+        diver.position += diver.velocity * kFrame;
+        closest = std::min(
+            closest, Vector2::Distance(diver.position, view.ship) - diver.radius - brain.tuning().shipRadius);
+    }
+    EXPECT_GT(closest, 0.0f);
+}
+
 TEST(AutopilotBrain, DodgesAWallOfEggsThroughTheGap) {
     AutopilotBrain brain;
     AutopilotView view;

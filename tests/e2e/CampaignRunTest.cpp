@@ -79,7 +79,7 @@ TEST_F(CampaignRunTest, TheAutopilotBeatsTheBossesFromWhatItSees) {
         const char* scene;
         int bossHealth;  // the last boss's, at the start
     };
-    for (const Case& c : {Case{"Level5", 160}, Case{"Level23", 640}}) {
+    for (const Case& c : {Case{"Level5", 520}, Case{"Level23", 2000}}) {
         SCOPED_TRACE(c.scene);
         const nlohmann::json summary = Fly({c.scene, 1, true, 600});
         ASSERT_TRUE(summary.is_object());

@@ -32,27 +32,27 @@ LOOKS = {
 # name: look, hit points, score, attack list (cycled for as long as the boss lives).
 BOSSES = {
     # Level 5: a slow fan, a slow aimed triple and the three-way spread.
-    "BossHen1": ("hen", 160, 3000, [
+    "BossHen1": ("hen", 520, 3000, [
         attack(11, 3, 1.1, 2.2), attack(6, 3, 0.9, 2.6, SPARK), attack(7, 3, 1.0, 2.4)]),
     # Level 10: rings and the full sweep.
-    "BossUfo1": ("ufo", 260, 5000, [
+    "BossUfo1": ("ufo", 900, 5000, [
         attack(1, 3, 1.0, 2.4), attack(3, 1, 1.0, 2.2), attack(12, 5, 0.5, 3.0, SPARK),
         attack(9, 2, 1.2, 2.3)]),
     # Level 15: the twin rings, the speeding fan, aimed triples.
-    "BossHen2": ("hen", 380, 7000, [
+    "BossHen2": ("hen", 1200, 7000, [
         attack(5, 2, 1.3, 2.3), attack(13, 4, 0.7, 2.2), attack(10, 4, 0.7, 3.2, SPARK),
         attack(14, 1, 1.0, 2.5)]),
     # Level 20: the mirrored rings, the there-and-back sweep and fast aimed shots.
-    "BossUfo2": ("ufo", 480, 9000, [
+    "BossUfo2": ("ufo", 1700, 9000, [
         attack(8, 3, 1.2, 2.4), attack(4, 1, 1.0, 2.6), attack(2, 6, 0.35, 3.4, SPARK),
         attack(9, 3, 1.0, 2.6), attack(6, 4, 0.6, 3.0, SPARK)]),
     # Level 23: both of them, with everything they have.
-    "BossUfo3": ("ufo", 520, 10000, [
-        attack(1, 4, 0.8, 2.8), attack(4, 1, 1.0, 2.8), attack(12, 8, 0.3, 3.6, SPARK),
-        attack(8, 3, 1.1, 2.6), attack(14, 1, 1.0, 2.8)]),
-    "BossHen3": ("hen", 640, 12000, [
-        attack(5, 3, 1.1, 2.6), attack(13, 5, 0.6, 2.4), attack(3, 1, 1.0, 2.8),
-        attack(10, 5, 0.55, 3.4, SPARK), attack(9, 3, 0.9, 2.8), attack(7, 4, 0.7, 3.0)]),
+    "BossUfo3": ("ufo", 1500, 10000, [
+        attack(1, 3, 0.9, 2.6), attack(4, 1, 1.0, 2.6), attack(12, 6, 0.35, 3.4, SPARK),
+        attack(8, 2, 1.2, 2.4), attack(14, 1, 1.0, 2.6)]),
+    "BossHen3": ("hen", 2000, 12000, [
+        attack(5, 2, 1.2, 2.4), attack(13, 4, 0.7, 2.3), attack(3, 1, 1.0, 2.6),
+        attack(10, 4, 0.6, 3.2, SPARK), attack(9, 2, 1.1, 2.5), attack(7, 3, 0.8, 2.8)]),
 }
 
 
