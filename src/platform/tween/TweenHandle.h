@@ -15,6 +15,8 @@ public:
 
     /// Stops the tween where it is, without its completion callback. Nothing happens if it has ended.
     void Kill();
+    /// Ends the tween at its end value and runs its completion callback. Nothing happens if it has ended.
+    void Complete();
     /// True until the tween completes or is killed (or its transform's object goes).
     bool IsActive() const;
 

@@ -37,6 +37,15 @@ void TweenTable::Kill(std::uint32_t index, std::uint32_t generation) {
     if (IsActive(index, generation)) Free(index);
 }
 
+void TweenTable::Complete(std::uint32_t index, std::uint32_t generation) {
+    if (!IsActive(index, generation)) return;
+    Definition& definition = slots_[index].definition;
+    if (GameObject* object = definition.target.Get()) object->transform().SetLocalRotationZ(definition.toZ);
+    std::function<void()> onComplete = std::move(definition.onComplete);
+    Free(index);
+    if (onComplete) onComplete();
+}
+
 bool TweenTable::IsActive(std::uint32_t index, std::uint32_t generation) const {
     if (index >= slots_.size()) return false;
     const Slot& slot = slots_[index];

@@ -36,6 +36,9 @@ public:
     TweenHandle Add(Definition definition);
     /// Ends the tween in `index` without its callback, if it is still that generation's.
     void Kill(std::uint32_t index, std::uint32_t generation);
+    /// Ends the tween in `index` at once as if its time were up: a rotation takes its end angle and the
+    /// completion callback runs. Nothing happens unless it is still that generation's and running.
+    void Complete(std::uint32_t index, std::uint32_t generation);
     /// True while the tween in `index` is that generation's, running, and its target (if any) lives.
     bool IsActive(std::uint32_t index, std::uint32_t generation) const;
 

@@ -88,6 +88,22 @@ TEST_F(TweenRunnerTest, RotateFollowsTheEaseAndEndsExactlyOnTheTarget) {
     }
 }
 
+TEST_F(TweenRunnerTest, CompletingEndsAtOnceOnTheTargetWithTheCallbackOnce) {
+    GameObject& wheel = world.CreateObject("wheel");
+    int completed = 0;
+    RotateOptions options;
+    options.onComplete = [&] { ++completed; };
+    TweenHandle handle = Tween::Rotate(wheel.transform(), 90, 2.0f, std::move(options));
+    Step(3);
+    handle.Complete();
+    EXPECT_EQ(wheel.transform().localRotationZ(), 90);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(handle.IsActive());
+    handle.Complete();
+    Step(200);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(TweenRunnerTest, RelativeRotateAddsAndAGoneObjectStopsItSilently) {
     GameObject& wheel = world.CreateObject("wheel");
     wheel.transform().SetLocalRotationZ(30);

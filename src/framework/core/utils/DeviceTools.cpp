@@ -5,6 +5,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/sdk/SdkServices.h"
+#include "platform/ui/UiPointerModule.h"
 
 namespace henstorm {
 
@@ -32,6 +33,17 @@ bool DeviceTools::IsInternetAvailable() {
 void DeviceTools::OpenURL(const std::string& url) {
     if (url.empty()) return;
     if (World* world = World::TryCurrent()) SdkServices::Of(*world).urls().Open(url);
+}
+
+void DeviceTools::ClearTween(TweenHandle& tween, bool complete) {
+    if (complete) tween.Complete();
+    tween.Kill();
+}
+
+bool DeviceTools::IsPointerOverUIObject() {
+    World* world = World::TryCurrent();
+    const auto* pointer = world ? world->GetModule<UiPointerModule>() : nullptr;
+    return pointer && pointer->pressOnUi();
 }
 
 std::string DeviceTools::GetDeviceId() {

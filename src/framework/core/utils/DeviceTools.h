@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/scene/EnumNames.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace henstorm {
 
@@ -24,6 +25,10 @@ public:
     static void OpenURL(const std::string& url);
     /// The device's unique identifier.
     static std::string GetDeviceId();
+    /// Kills a running tween, completing it first when asked; an ended tween is ignored.
+    static void ClearTween(TweenHandle& tween, bool complete);
+    /// Whether the current press began on a user-interface element.
+    static bool IsPointerOverUIObject();
     /// The member of E named `value` (declared for scene files), or none.
     template <class E>
     static std::optional<E> ParseEnum(std::string_view value) {
