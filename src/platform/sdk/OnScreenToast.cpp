@@ -39,7 +39,7 @@ void OnScreenToast::Build() {
     GameObject& strip = world_.CreateObject("Strip", &root);
     auto& stripRect = strip.AddComponent<RectTransform>();
     stripRect.anchorMin = stripRect.anchorMax = stripRect.pivot = {0.5f, 0};
-    stripRect.anchoredPosition = {0, 240};
+    stripRect.anchoredPosition = {0, 150};
     stripRect.sizeDelta = {920, 140};
     strip.AddComponent<Image>().color = {0.08f, 0.08f, 0.1f, 0.88f};
 
