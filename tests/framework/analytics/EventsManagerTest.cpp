@@ -111,6 +111,9 @@ TEST_F(EventsManagerTest, RevenueReportsReachTheBackEndsAndTheFile) {
 
 TEST(AttributionTest, TokensAndTheRevenueShare) {
     TestWorld world;
+    EventsManager* events = EventsManager::Instance();
+    EXPECT_EQ(events->gameObject().name(), "[@EventsManager]") << "made on first use";
+    EXPECT_EQ(EventsManager::Instance(), events);
     AdjustManager& adjust = *AdjustManager::Instance();
     adjust._adjustComponentAndroid.ListParamaters = {{"level_up", "abc123"}};
     EXPECT_EQ(adjust.GetEventToken("level_up"), "abc123");
