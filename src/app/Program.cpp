@@ -244,7 +244,7 @@ bool Program::RunHeadless(std::string& error) {
 bool Program::RunWindow(std::string& error) {
     std::unique_ptr<Screenshot> screenshot = MakeScreenshot();
     WindowLoop loop(*world_, *window_, *renderer_, windowInput_, autopilotDriver_.get(), screenshot.get(),
-                    RunLimit(options_.seconds, options_.frames, false));
+                    RunLimit(options_.seconds, options_.frames, false), &watch_);
     return loop.Run(error, [this] {
         NoteFirstFrame();
         // Sounds load once the first frame is on screen; until their samples exist voices play silently.

@@ -1,6 +1,7 @@
 #include "app/WindowLoop.h"
 
 #include "app/AutopilotDriver.h"
+#include "app/RunWatch.h"
 #include "app/Screenshot.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
@@ -36,6 +37,7 @@ bool WindowLoop::Run(std::string& error, const std::function<void()>& afterFirst
         if (autopilot_) autopilot_->BeforeFrame(world_);
         if (screenshot_) screenshot_->BeforeFrame(world_.clock(), frame, false);
         world_.Step(frame);
+        if (watch_) watch_->AfterFrame(world_.clock());
         if (screenshot_ && !screenshot_->AfterFrame(error)) return false;
         if (first && afterFirstFrame) afterFirstFrame();
         first = false;

@@ -10,6 +10,7 @@ namespace henstorm {
 
 class AutopilotDriver;
 class FrameRenderer;
+class RunWatch;
 class Screenshot;
 class SdlInput;
 class SdlWindow;
@@ -19,18 +20,19 @@ class World;
 /// frame rate with real frame times, pauses the application while the window is minimised or (unless
 /// it runs in the background) unfocused, toggles the debug overlay on F3, and ends on close, on a
 /// quit request or at the run limit. The screenshot (optional) keeps the frame at `--screenshot-at`, or
-/// the last one. The parts are not owned.
+/// the last one; the watch (optional) follows the run for the summary. The parts are not owned.
 class WindowLoop {
 public:
     WindowLoop(World& world, SdlWindow& window, FrameRenderer& renderer, SdlInput* input,
-               AutopilotDriver* autopilot, Screenshot* screenshot, RunLimit limit)
+               AutopilotDriver* autopilot, Screenshot* screenshot, RunLimit limit, RunWatch* watch = nullptr)
         : world_(world),
           window_(window),
           renderer_(renderer),
           input_(input),
           autopilot_(autopilot),
           screenshot_(screenshot),
-          limit_(limit) {}
+          limit_(limit),
+          watch_(watch) {}
 
     /// Runs to the end; `afterFirstFrame` is called once, when the first frame is on screen. false with
     /// `error` when the screenshot cannot be written.
@@ -47,6 +49,7 @@ private:
     AutopilotDriver* autopilot_;
     Screenshot* screenshot_;
     RunLimit limit_;
+    RunWatch* watch_;
     FramePacer pacer_;
 };
 

@@ -174,6 +174,19 @@ TEST_F(HenstormProgramTest, TheWindowOpensUnderXvfbAndEndsWithItsTimeLimit) {
     EXPECT_GE(summary.value("simSeconds", 0.0), 0.98) << "a second of real frame times";
 }
 
+TEST_F(HenstormProgramTest, AWindowRunsSummaryFollowsThePlayScene) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 720x1280x24"};
+    for (const std::string& arg :
+         Command({"--scene", "Level1", "--seconds", "2", "--summary", Path("w.json")}))
+        command.push_back(arg);
+    ChildProcess window(command, kWindowEnvironment);
+    ASSERT_EQ(window.Wait(120), 0) << window.errors();
+    const nlohmann::json summary = ReadJson(Path("w.json"));
+    EXPECT_EQ(summary.value("maxwave", 0), 5) << "the level's counters, as in a headless run";
+    EXPECT_EQ(summary.value("power", 0), 1);
+}
+
 TEST_F(HenstormProgramTest, TheWindowFitsTheDisplayAndKeepsThePlayersSize) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     // A 768-pixel screen: 90 % of it is a 691-pixel window (today's default 960 would not fit).
