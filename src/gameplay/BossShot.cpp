@@ -20,7 +20,7 @@ namespace {
 constexpr float kDegreesPerRadian = 180.0f / 3.1415927f;
 // D bullets fall this far below the boss.
 constexpr float kDropDepth = 10.5f;
-constexpr float kTemplateSpeed = -1;
+constexpr float kTemplateSpeed = -1;  // any negative speed: the template's own
 
 using Directions = std::span<const Vector2>;
 
@@ -234,7 +234,7 @@ void BossShot::Fire(Vector3 start, Vector3 target, float speed) {
     if (auto* flight = shot->GetComponent<BulletEnemy>()) {
         flight->startPosition = start;
         flight->targetPosition = target;
-        if (speed == kTemplateSpeed)
+        if (speed < 0)
             flight->UseTemplateSpeed();
         else
             flight->speed = speed;
