@@ -14,6 +14,9 @@ public:
     /// True to hold the press at `screenPixels` (origin at the top-left, as a window reports) for
     /// the coming frame; false to lift it. Main thread.
     virtual bool NextPress(World& world, Vector2& screenPixels) = 0;
+    /// Its press was taken over (by a player's or a replayed press) and lifted: the next press starts
+    /// anew, on the ship.
+    virtual void PressLost() {}
 };
 
 }  // namespace henstorm

@@ -1,10 +1,17 @@
 #include "app/AutopilotDriver.h"
 
+#include "platform/input/MergedInput.h"
 #include "platform/input/ScriptedInput.h"
 
 namespace henstorm {
 
 void AutopilotDriver::BeforeFrame(World& world) {
+    if (merged_ && merged_->secondaryCut()) {
+        if (held_) input_.Lift();
+        held_ = false;
+        autopilot_->PressLost();
+        return;
+    }
     Vector2 pixels;
     const bool press = autopilot_->NextPress(world, pixels);
     if (press && held_)

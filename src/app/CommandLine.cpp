@@ -30,7 +30,8 @@ const char* UsageText() {
     return "usage: henstorm [--headless] [--scene NAME] [--autoplay] [--seconds S | --frames N] [--seed N]\n"
            "                [--data-dir DIR] [--config-url URL] [--sandbox FILE] [--service NAME=URL]...\n"
            "                [--log FILE] [--events FILE] [--width W --height H]\n"
-           "                [--screenshot FILE [--screenshot-at S]] [--summary FILE|-]\n";
+           "                [--screenshot FILE [--screenshot-at S]] [--summary FILE|-]\n"
+           "                [--record FILE] [--replay FILE]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -78,7 +79,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--seed",
          [&o](const std::string& v) -> std::string {
-             if (!ParseInt(v, o.seed)) return "--seed needs a whole number >= 0, got '" + v + "'";
+             std::uint64_t seed = 0;
+             if (!ParseInt(v, seed)) return "--seed needs a whole number >= 0, got '" + v + "'";
+             o.seed = seed;
              return "";
          }},
         {"--data-dir", text("--data-dir", o.dataDir)},
@@ -98,6 +101,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--screenshot", text("--screenshot", o.screenshot)},
         {"--screenshot-at", positive("--screenshot-at", o.screenshotAt)},
         {"--summary", text("--summary", o.summary)},
+        {"--record", text("--record", o.record)},
+        {"--replay", text("--replay", o.replay)},
     };
     const std::map<std::string, bool*> switches = {
         {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--help", &o.help}, {"-h", &o.help}};

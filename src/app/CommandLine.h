@@ -15,7 +15,7 @@ struct RunOptions {
     bool autoplay = false;
     std::optional<double> seconds;
     std::optional<long long> frames;
-    std::uint64_t seed = 1;
+    std::optional<std::uint64_t> seed;  // none: a replay's own, else kDefaultSeed
     std::string dataDir;
     std::string configUrl;
     std::string sandboxFile;
@@ -31,7 +31,11 @@ struct RunOptions {
     std::string screenshot;
     std::optional<double> screenshotAt;
     std::string summary;  // a path, or "-" for standard output
+    std::string record;   // --record: the file the run's input is written to
+    std::string replay;   // --replay: the input file fed back
     bool help = false;
+
+    static constexpr std::uint64_t kDefaultSeed = 1;
 };
 
 /// The parsed command line, or the one-line reason it was refused.

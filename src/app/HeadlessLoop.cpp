@@ -7,6 +7,7 @@
 #include "app/Screenshot.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
+#include "platform/input/InputRecording.h"
 #include "platform/net/WebRequest.h"
 
 namespace henstorm {
@@ -15,12 +16,15 @@ bool HeadlessLoop::Run(std::string& error, const std::function<void()>& afterFir
     for (bool first = true; !limit_.Reached(world_.clock()) && !Application::quitRequested() &&
                             !(watch_ && watch_->Finished(world_.clock()));
          first = false) {
+        const float seconds =
+            replay_ ? replay_->FrameSecondsAt(world_.clock().frameCount + 1).value_or(kFrameSeconds)
+                    : kFrameSeconds;
         if (autopilot_) autopilot_->BeforeFrame(world_);
         if (screenshot_)
-            screenshot_->BeforeFrame(world_.clock(), kFrameSeconds,
-                                     limit_.ReachedAfterFrame(world_.clock(), kFrameSeconds));
+            screenshot_->BeforeFrame(world_.clock(), seconds,
+                                     limit_.ReachedAfterFrame(world_.clock(), seconds));
         KeepToRealTime();
-        world_.Step(kFrameSeconds);
+        world_.Step(seconds);
         if (watch_) watch_->AfterFrame(world_.clock());
         if (first && afterFirstFrame) afterFirstFrame();
         if (screenshot_ && !screenshot_->AfterFrame(error)) return false;

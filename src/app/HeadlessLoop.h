@@ -9,6 +9,7 @@
 namespace henstorm {
 
 class AutopilotDriver;
+class InputRecording;
 class RunWatch;
 class Screenshot;
 class World;
@@ -22,10 +23,16 @@ class HeadlessLoop {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    /// `watch` (optional, not owned) ends the run a second after a play scene's run was won or lost.
+    /// `watch` (optional, not owned) ends the run a second after a play scene's run was won or lost;
+    /// `replay` (optional, not owned) gives the frame times of the run it recorded.
     HeadlessLoop(World& world, RunLimit limit, AutopilotDriver* autopilot, Screenshot* screenshot,
-                 RunWatch* watch = nullptr)
-        : world_(world), limit_(limit), autopilot_(autopilot), screenshot_(screenshot), watch_(watch) {}
+                 RunWatch* watch = nullptr, const InputRecording* replay = nullptr)
+        : world_(world),
+          limit_(limit),
+          autopilot_(autopilot),
+          screenshot_(screenshot),
+          watch_(watch),
+          replay_(replay) {}
 
     /// Runs to the end, calling `afterFirstFrame` once after the first frame; false with `error` when
     /// the screenshot cannot be written.
@@ -40,6 +47,7 @@ private:
     AutopilotDriver* autopilot_;
     Screenshot* screenshot_;
     RunWatch* watch_;
+    const InputRecording* replay_;
     bool pacing_ = false;
     std::chrono::steady_clock::time_point paceStart_;
     double paceGameStart_ = 0;

@@ -3,13 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <iostream>
 #include <system_error>
 
-#include "app/AutopilotDriver.h"
 #include "app/DataFolder.h"
 #include "app/HeadlessLoop.h"
+#include "app/RunInput.h"
 #include "app/RunLimit.h"
 #include "app/SceneEntry.h"
 #include "app/Screenshot.h"
@@ -22,14 +23,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/render/sdl/FrameRenderer.h"
 #include "platform/render/sdl/OffscreenSurface.h"
 #include "platform/render/sdl/RenderModule.h"
 #include "platform/runtime/StandardWorld.h"
 #include "platform/scene/SceneLibrary.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/window/SdlInput.h"
 #include "platform/window/SdlWindow.h"
 
 namespace henstorm {
@@ -94,7 +93,7 @@ int Program::Run() {
     RememberWindow();
     world_->NotifyQuit();
     ReportTimings();
-    if (!ran) {
+    if (!ran || !WriteRecording(error)) {
         std::cerr << "henstorm: " << error << "\n";
         return 2;
     }
@@ -108,7 +107,8 @@ int Program::Run() {
 
 bool Program::Start(std::string& error) {
     if (!OutputFolderExists(options_.screenshot, "--screenshot", error) ||
-        (options_.summary != "-" && !OutputFolderExists(options_.summary, "--summary", error)))
+        (options_.summary != "-" && !OutputFolderExists(options_.summary, "--summary", error)) ||
+        !OutputFolderExists(options_.record, "--record", error) || !LoadReplay(error))
         return false;
     if (!ResolveDataFolder(options_.dataDir, dataFolder_, error) || !framework_.Configure(options_, error))
         return false;
@@ -171,6 +171,21 @@ WindowOptions Program::WindowFor(const RunOptions& run) const {
     return options;
 }
 
+bool Program::LoadReplay(std::string& error) {
+    if (options_.replay.empty()) return true;
+    if (!input_.LoadReplay(options_.replay, error)) {
+        error = "--replay " + options_.replay + ": " + error;
+        return false;
+    }
+    // The recorded run's seed, first scene and length, unless the command line says otherwise.
+    const InputRecording& replay = *input_.replay();
+    if (!options_.seed) options_.seed = replay.seed;
+    if (options_.scene.empty()) options_.scene = replay.scene;
+    if (!options_.seconds && !options_.frames) options_.frames = static_cast<long long>(replay.endFrame);
+    watch_.KeepRunning();
+    return true;
+}
+
 void Program::RememberWindow() {
     if (window_) WindowMemory::Remember(*settings_, window_->windowedPlacement());
 }
@@ -178,22 +193,19 @@ void Program::RememberWindow() {
 bool Program::MakeWorld(std::string& error) {
     world_ = std::make_unique<World>();
     world_->MakeCurrent();
-    world_->random().Seed(options_.seed);
+    world_->random().Seed(options_.seed.value_or(RunOptions::kDefaultSeed));
     // The first scene may read the screen before anything is drawn.
     const Letterbox field = renderer_ ? renderer_->field() : Letterbox::Fit(options_.width, options_.height);
     Screen::Of(*world_).Resize(field.width, field.height);
     StandardWorldOptions modules;
     modules.settings = settings_.get();
-    if (autopilot_ || !window_) {
-        auto scripted = std::make_unique<ScriptedInput>();
-        if (autopilot_)
-            autopilotDriver_ = std::make_unique<AutopilotDriver>(std::move(autopilot_), *scripted);
-        modules.input = std::move(scripted);
-    } else {
-        auto input = std::make_unique<SdlInput>();
-        windowInput_ = input.get();
-        modules.input = std::move(input);
-    }
+    RunInput::Plan plan;
+    plan.window = window_ != nullptr;
+    plan.autopilot = std::move(autopilot_);
+    plan.recordClock = options_.record.empty() ? nullptr : &world_->clock();
+    plan.seed = options_.seed;
+    plan.scene = options_.scene;
+    modules.input = input_.Build(std::move(plan));
     if (window_) {
         std::string why;
         modules.audio = SdlAudioOutput::Open(media_.samples(), why);
@@ -236,20 +248,28 @@ std::unique_ptr<Screenshot> Program::MakeScreenshot() {
 
 bool Program::RunHeadless(std::string& error) {
     std::unique_ptr<Screenshot> screenshot = MakeScreenshot();
-    HeadlessLoop loop(*world_, RunLimit(options_.seconds, options_.frames, true), autopilotDriver_.get(),
-                      screenshot.get(), &watch_);
+    HeadlessLoop loop(*world_, RunLimit(options_.seconds, options_.frames, true), input_.autopilot(),
+                      screenshot.get(), &watch_, input_.replay());
     return loop.Run(error, [this] { NoteFirstFrame(); });
 }
 
 bool Program::RunWindow(std::string& error) {
     std::unique_ptr<Screenshot> screenshot = MakeScreenshot();
-    WindowLoop loop(*world_, *window_, *renderer_, windowInput_, autopilotDriver_.get(), screenshot.get(),
-                    RunLimit(options_.seconds, options_.frames, false), &watch_);
+    WindowLoop loop(*world_, *window_, *renderer_, input_.windowInput(), input_.autopilot(), screenshot.get(),
+                    RunLimit(options_.seconds, options_.frames, false), input_.replay(), &watch_);
     return loop.Run(error, [this] {
         NoteFirstFrame();
         // Sounds load once the first frame is on screen; until their samples exist voices play silently.
         soundMilliseconds_ = media_.LoadSounds();
     });
+}
+
+bool Program::WriteRecording(std::string& error) const {
+    if (options_.record.empty()) return true;
+    std::ofstream out(options_.record, std::ios::binary | std::ios::trunc);
+    if (out << input_.RecordedText() && out.flush()) return true;
+    error = "cannot write the input to '" + options_.record + "'";
+    return false;
 }
 
 void Program::NoteFirstFrame() {
@@ -263,7 +283,12 @@ void Program::FillSummary() {
     summary_.frames = static_cast<long long>(clock.frameCount);
     watch_.Fill(summary_);
     summary_.simSeconds = clock.realtimeSinceStartup;
-    summary_.coinsStored = StoredProgress(settings_.get()).Coins();
+    const StoredProgress progress(settings_.get());
+    summary_.coinsStored = progress.Coins();
+    summary_.levelCompleted = progress.LevelCompleted();
+    if (watch_.lastLevel() != 0)
+        summary_.highScore =
+            watch_.lastEndless() ? progress.EndlessHighScore(0) : progress.HighScore(watch_.lastLevel());
     framework_.Fill(summary_);
 }
 

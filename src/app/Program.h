@@ -8,17 +8,15 @@
 #include "app/CommandLine.h"
 #include "app/FrameworkStart.h"
 #include "app/GameMedia.h"
+#include "app/RunInput.h"
 #include "app/RunSummary.h"
 #include "app/RunWatch.h"
 
 namespace henstorm {
 
-class AutopilotDriver;
 class FrameRenderer;
 class OffscreenSurface;
 class RenderModule;
-class ScriptedInput;
-class SdlInput;
 class SdlWindow;
 class Screenshot;
 class SettingsStore;
@@ -40,9 +38,12 @@ public:
 
 private:
     bool Start(std::string& error);
+    /// Reads `--replay` and takes the recorded run's seed, scene and length where none were given.
+    bool LoadReplay(std::string& error);
     /// How the window opens: at the size asked for on the command line, else where the player left it.
     WindowOptions WindowFor(const RunOptions& run) const;
     void RememberWindow();
+    bool WriteRecording(std::string& error) const;
     bool MakeWorld(std::string& error);
     bool EnterFirstScene(std::string& error);
     std::unique_ptr<Screenshot> MakeScreenshot();
@@ -61,9 +62,8 @@ private:
     std::unique_ptr<FrameRenderer> renderer_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<World> world_;
-    std::unique_ptr<AutopilotDriver> autopilotDriver_;
     RenderModule* renderModule_ = nullptr;
-    SdlInput* windowInput_ = nullptr;
+    RunInput input_;
     FrameworkStart framework_;
     std::string dataFolder_;
     RunSummary summary_;

@@ -18,6 +18,8 @@ std::string RunSummary::ToJson() const {
     j["coinsRun"] = coinsRun;
     j["coinsStored"] = coinsStored;
     if (boss) j["boss"] = {{"start", boss->start}, {"end", boss->end}};
+    j["levelCompleted"] = levelCompleted;
+    j["highScore"] = highScore;
     j["frames"] = frames;
     j["simSeconds"] = simSeconds;
     j["wallSeconds"] = wallSeconds;

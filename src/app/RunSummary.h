@@ -43,6 +43,8 @@ struct RunSummary {
     int coinsStored = 0;
     /// The last boss fight of the run, if there was one (the member "boss").
     std::optional<BossReport> boss;
+    int levelCompleted = 0;  // as stored at the end
+    int highScore = 0;       // stored best of the play scene played last (the endless record for Endless)
     long long frames = 0;
     double simSeconds = 0;
     double wallSeconds = 0;

@@ -4,6 +4,7 @@
 
 #include "gameplay/GameManagerBehavior.h"
 #include "gameplay/HealthBar.h"
+#include "meta/TrackingSceneController.h"
 #include "platform/engine/Clock.h"
 
 namespace henstorm {
@@ -31,6 +32,8 @@ RunWatch::RunWatch()
 void RunWatch::AfterFrame(const Clock& clock) {
     const GameManagerBehavior* manager = GameManagerBehavior::Find();
     if (!manager || manager->scenesValue == 0) return;
+    lastLevel_ = manager->scenesValue;
+    lastEndless_ = TrackingSceneController::CurrentState() == GameState::EndlessScene;
     const GameManagerBehavior::RunResult result = manager->runResult();
     last_.result = ResultName(result);
     last_.score = manager->score;
@@ -48,7 +51,7 @@ void RunWatch::AfterFrame(const Clock& clock) {
 }
 
 bool RunWatch::Finished(const Clock& clock) const {
-    return endedAt_ && clock.time - *endedAt_ >= kSecondsAfterEnd;
+    return !keepRunning_ && endedAt_ && clock.time - *endedAt_ >= kSecondsAfterEnd;
 }
 
 void RunWatch::Fill(RunSummary& summary) const {

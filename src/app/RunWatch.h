@@ -25,12 +25,23 @@ public:
     /// Reads the game manager after a frame; remembers the game time at which its run ended (and
     /// forgets it when a revive clears the end).
     void AfterFrame(const Clock& clock);
-    /// True once `kSecondsAfterEnd` of game time have passed since the run ended.
+    /// True once `kSecondsAfterEnd` of game time have passed since the run ended (never after
+    /// `KeepRunning`).
     bool Finished(const Clock& clock) const;
+    /// The end of a play scene's run no longer ends the program's run: a replay ends where its recording
+    /// did.
+    void KeepRunning() { keepRunning_ = true; }
     /// Writes result, score, time, wave, maxwave, power, coinsRun and boss, as last read.
     void Fill(RunSummary& summary) const;
+    /// The level number (`scenesValue`) of the play scene watched last; 0 before any.
+    int lastLevel() const { return lastLevel_; }
+    /// True when the play scene watched last was the endless one.
+    bool lastEndless() const { return lastEndless_; }
 
 private:
+    bool keepRunning_ = false;
+    int lastLevel_ = 0;
+    bool lastEndless_ = false;
     std::optional<double> endedAt_;
     RunSummary last_;
     EventToken bossHealth_;

@@ -24,6 +24,8 @@ public:
 
     /// Holds the press on the ship, moving towards the chosen place; lifts it while there is no ship.
     bool NextPress(World& world, Vector2& screenPixels) override;
+    /// The next press lands on the ship again.
+    void PressLost() override { pressing_ = false; }
 
 private:
     void Look(World& world, Vector2 ship);

@@ -5,6 +5,7 @@
 #include "app/Screenshot.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
+#include "platform/input/InputRecording.h"
 #include "platform/render/sdl/FrameRenderer.h"
 #include "platform/window/SdlWindow.h"
 
@@ -33,7 +34,9 @@ bool WindowLoop::Run(std::string& error, const std::function<void()>& afterFirst
         if (events.toggleDebugOverlay) renderer_.SetDebugOverlay(!renderer_.debugOverlay());
         if (FollowWindowState()) continue;
         const float seconds = pacer_.Wait(Application::targetFrameRate());
-        const float frame = seconds > 0 ? seconds : kFirstFrameSeconds;
+        const float paced = seconds > 0 ? seconds : kFirstFrameSeconds;
+        const float frame =
+            replay_ ? replay_->FrameSecondsAt(world_.clock().frameCount + 1).value_or(paced) : paced;
         if (autopilot_) autopilot_->BeforeFrame(world_);
         if (screenshot_) screenshot_->BeforeFrame(world_.clock(), frame, false);
         world_.Step(frame);

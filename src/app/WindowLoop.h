@@ -10,6 +10,7 @@ namespace henstorm {
 
 class AutopilotDriver;
 class FrameRenderer;
+class InputRecording;
 class RunWatch;
 class Screenshot;
 class SdlInput;
@@ -20,11 +21,14 @@ class World;
 /// frame rate with real frame times, pauses the application while the window is minimised or (unless
 /// it runs in the background) unfocused, toggles the debug overlay on F3, and ends on close, on a
 /// quit request or at the run limit. The screenshot (optional) keeps the frame at `--screenshot-at`, or
-/// the last one; the watch (optional) follows the run for the summary. The parts are not owned.
+/// the last one. A replay (optional) steps each frame with the time its recorded run used, paced in real
+/// time. The watch (optional) follows the play scene's run for the summary; the window stays open after
+/// the run ends. The parts are not owned.
 class WindowLoop {
 public:
     WindowLoop(World& world, SdlWindow& window, FrameRenderer& renderer, SdlInput* input,
-               AutopilotDriver* autopilot, Screenshot* screenshot, RunLimit limit, RunWatch* watch = nullptr)
+               AutopilotDriver* autopilot, Screenshot* screenshot, RunLimit limit,
+               const InputRecording* replay = nullptr, RunWatch* watch = nullptr)
         : world_(world),
           window_(window),
           renderer_(renderer),
@@ -32,6 +36,7 @@ public:
           autopilot_(autopilot),
           screenshot_(screenshot),
           limit_(limit),
+          replay_(replay),
           watch_(watch) {}
 
     /// Runs to the end; `afterFirstFrame` is called once, when the first frame is on screen. false with
@@ -49,6 +54,7 @@ private:
     AutopilotDriver* autopilot_;
     Screenshot* screenshot_;
     RunLimit limit_;
+    const InputRecording* replay_;
     RunWatch* watch_;
     FramePacer pacer_;
 };

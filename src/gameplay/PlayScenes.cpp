@@ -1,12 +1,14 @@
 #include "gameplay/PlayScenes.h"
 
 #include "gameplay/GunShot.h"
+#include "gameplay/PauseInGame.h"
 #include "gameplay/Player.h"
 #include "meta/FXSound.h"
 #include "meta/Music.h"
 #include "platform/engine/ClassStatics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace henstorm {
@@ -46,6 +48,16 @@ void PlayScenes::ChangeStype() {
             break;
         default:
             break;
+    }
+}
+
+void PlayScenes::Update() {
+    const bool pauseKey = Input::GetKeyDown(KeyCode::P) || Input::GetKeyDown(KeyCode::Escape);
+    if (CheckPaused == 0 && (pauseKey || Input::focusLost())) {
+        if (btn_Pause) btn_Pause->Press();
+    } else if (CheckPaused != 0 && pauseKey) {
+        const PauseInGame* panel = panel_Pause ? panel_Pause->GetComponent<PauseInGame>() : nullptr;
+        if (panel && panel->btn_Resume) panel->btn_Resume->Press();
     }
 }
 

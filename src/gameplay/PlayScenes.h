@@ -7,7 +7,9 @@
 namespace henstorm {
 
 /// The in-play buttons of a play scene: pause, the ship's return and the gun-cycle button, and the
-/// class-level pause flag. Main thread.
+/// class-level pause flag. The pause keys (P, Escape as the back key, a controller's Start or B) and a
+/// focus loss press the pause button while the game runs; with the pause panel open the pause keys
+/// press its resume button. Main thread.
 class PlayScenes : public Behaviour {
 public:
     /// The pause button; a press calls `PauseGame`. Scene data.
@@ -27,6 +29,8 @@ public:
     void ChangeStype();
 
     void Start() override;
+    /// Presses the pause or resume button for the pause keys and a focus loss.
+    void Update() override;
 };
 
 }  // namespace henstorm

@@ -6,6 +6,7 @@
 #include "gameplay/ManagerLookup.h"
 #include "gameplay/PlayScenes.h"
 #include "gameplay/RandomPick.h"
+#include "gameplay/ShipSteering.h"
 #include "meta/FXSound.h"
 #include "meta/StoredProgress.h"
 #include "platform/anim/Animator.h"
@@ -65,6 +66,7 @@ void Player::Start() {
 void Player::Update() {
     CountPowerDown();
     FollowFingerState();
+    SteerWithKeys();
 }
 
 void Player::OnDisable() {
@@ -181,6 +183,21 @@ void Player::FollowFingerState() {
     }
     Time::SetTimeScale(kLiftedTimeScale);
     Invoke("RealeashPlayer", kHintDelaySeconds);
+}
+
+void Player::SteerWithKeys() {
+    const Vector2 direction = Input::moveDirection();
+    const bool steering = direction != Vector2{} && PlayScenes::CheckPaused == 0 && !RunIsOver();
+    if (steering && !steering_ && !Input::GetMouseButton(0)) {
+        // As a finger coming down does: full speed, and the lifted-finger hint goes. Letting go does not
+        // slow the game: the slow motion is for a finger lifted to see the field, which keys never cover.
+        Time::SetTimeScale(1);
+        Invoke("HoldPlayer", kHintDelaySeconds);
+    }
+    steering_ = steering;
+    if (!steering) return;
+    Transform* root = transform().parent();
+    ShipSteering::Steer(root ? *root : transform(), direction, Time::unscaledDeltaTime());
 }
 
 bool Player::RunIsOver() {

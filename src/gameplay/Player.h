@@ -14,9 +14,10 @@ class GameManagerBehavior;
 class GunShot;
 class Prefab;
 
-/// The player's ship: follows the finger, slows the game while the finger is lifted, holds the mounted
-/// gun type and fire level, the timed power-up, the bought shield, and turns a lucky clover into a
-/// coin rain. Sits on the ship's collider child (tagged "Player"); its parent is the ship's root.
+/// The player's ship: follows the finger (or the move keys and stick), slows the game while the finger is
+/// lifted, holds the mounted gun type and fire level, the timed power-up, the bought shield, and turns a
+/// lucky clover into a coin rain. Sits on the ship's collider child (tagged "Player"); its parent is the
+/// ship's root.
 class Player : public Behaviour {
 public:
     /// Seconds a power-up lasts.
@@ -57,7 +58,8 @@ public:
     void Awake() override;
     /// Becomes `instance`; raises the shield bought in the pre-level shop (stored "BoughtItem" 3).
     void Start() override;
-    /// Counts the power-up down and switches the time scale with the finger.
+    /// Counts the power-up down, switches the time scale with the finger and moves the ship with the
+    /// move keys or a controller's stick (`ShipSteering`) while the run is on and not paused.
     void Update() override;
     /// Takes down a good-luck banner the clover rain had up (the rain stops with the ship).
     void OnDisable() override;
@@ -88,9 +90,11 @@ private:
     void CountPowerDown();
     void EndPower();
     void FollowFingerState();
+    void SteerWithKeys();
     bool RunIsOver();
 
-    ObjectRef luckBanner_;  // set while the clover rain shows it
+    ObjectRef luckBanner_;   // set while the clover rain shows it
+    bool steering_ = false;  // the move keys or the stick moved the ship last frame
 };
 
 }  // namespace henstorm

@@ -45,6 +45,10 @@ bool StoredProgress::OfferHighScore(int level, int total) {
     return true;
 }
 
+int StoredProgress::EndlessHighScore(int fallback) const {
+    return store_ ? GameKeys::HighScoreEndless.Read(*store_, fallback) : fallback;
+}
+
 bool StoredProgress::TakeBoughtItem(ShopItem item) {
     if (!store_ || GameKeys::BoughtItem.Read(*store_) != static_cast<int>(item)) return false;
     GameKeys::BoughtItem.Write(*store_, static_cast<int>(ShopItem::None));

@@ -35,6 +35,8 @@ public:
     int HighScore(int level) const;
     /// Offers a total for level `level`; it replaces the stored best only when higher. True when it did.
     bool OfferHighScore(int level, int total);
+    /// The stored endless record ("HighScoreEndless"), or `fallback` when there is none.
+    int EndlessHighScore(int fallback) const;
 
     /// True when `item` was bought for this level, and then "BoughtItem" goes back to none: whoever
     /// delivers the item takes it.

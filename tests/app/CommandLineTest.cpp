@@ -35,13 +35,19 @@ TEST(CommandLineTest, ReadsEveryFlag) {
                                "--screenshot-at",
                                "1",
                                "--summary",
-                               "-"});
+                               "-",
+                               "--record",
+                               "in.txt",
+                               "--replay",
+                               "old.txt"});
     ASSERT_TRUE(r.ok()) << r.error;
     const RunOptions& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay);
     EXPECT_EQ(o.scene, "Level1");
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
     EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.record, "in.txt");
+    EXPECT_EQ(o.replay, "old.txt");
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.configUrl, "http://127.0.0.1:1/c");
     EXPECT_EQ(o.sandboxFile, "s.json");

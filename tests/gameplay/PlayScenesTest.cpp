@@ -13,6 +13,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioOutput.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
 
 namespace henstorm::test {
@@ -75,6 +77,59 @@ TEST_F(PlayScenesTest, ThePauseButtonStopsTheSoundClicksAndFreezesTheGame) {
     EXPECT_GE(output->ClipVolume(click), 0.0f) << "then the click";
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(buttons->panel_Pause->activeSelf());
+}
+
+// The pause panel with its resume button, as the scenes build it.
+class PlayScenesKeysTest : public PlayScenesTest {
+protected:
+    PlayScenesKeysTest() {
+        auto scripted = std::make_unique<ScriptedInput>();
+        keys = scripted.get();
+        world->AddModule(std::make_unique<InputModule>(std::move(scripted)));
+        GameObject& panelObject = *buttons->panel_Pause.Get();
+        auto& pause = panelObject.AddComponent<PauseInGame>();
+        pause.panel_Pause = &panelObject;
+        pause.btn_Resume = &world->CreateObject("btn_Resume", &panelObject).AddComponent<Button>();
+        buttons->btn_Pause->onClick.AddListener([this] { ++pausePresses; });
+    }
+    bool Paused() const { return PlayScenes::CheckPaused == 1 && buttons->panel_Pause->activeSelf(); }
+
+    ScriptedInput* keys = nullptr;
+    int pausePresses = 0;
+};
+
+TEST_F(PlayScenesKeysTest, ThePauseKeysPressThePauseButtonAndThenResume) {
+    for (KeyCode key : {KeyCode::P, KeyCode::Escape}) {
+        SCOPED_TRACE(KeyName(key));
+        keys->PressKey(key);
+        world.Step();
+        EXPECT_TRUE(Paused());
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        world.Step(3);
+        EXPECT_TRUE(Paused()) << "held down once, it pauses once";
+        keys->PressKey(key);
+        world.Step();
+        EXPECT_FALSE(Paused()) << "the second press resumes";
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+    }
+    EXPECT_EQ(pausePresses, 2) << "through the pause button, like a click";
+}
+
+TEST_F(PlayScenesKeysTest, AFocusLossPausesARunningLevelOnly) {
+    keys->SetFocus(false);
+    world.Step();
+    EXPECT_TRUE(Paused());
+    keys->SetFocus(true);
+    world.Step();
+    EXPECT_TRUE(Paused()) << "getting the focus back leaves the panel open";
+
+    buttons->panel_Pause->GetComponent<PauseInGame>()->btn_Resume->Press();
+    buttons->btn_Pause->gameObject().SetActive(false);  // an end panel is open
+    keys->SetFocus(false);
+    keys->PressKey(KeyCode::P);
+    world.Step();
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(pausePresses, 1);
 }
 
 TEST_F(PlayScenesTest, UpLevelPutsTheShipBackAtItsStart) {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "ShipFixture.h"
+#include "gameplay/FingerFollow.h"
 #include "gameplay/MovePlayer.h"
 #include "gameplay/Player.h"
+#include "gameplay/ShipSteering.h"
 #include "gameplay/ShipStrike.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/ScriptedInput.h"
@@ -263,6 +265,46 @@ TEST_F(PlayerDrag, NothingMovesOnceTheRunIsOver) {
     Drag({0, 2}, {-1, 3});
     EXPECT_EQ(ship.transform().parent()->position(), Vector3());
     EXPECT_EQ(lightShip->transform().position(), Vector3(0, 2, 0));
+}
+
+// --- keys and stick ------------------------------------------------------------------------------
+
+class PlayerKeys : public PlayerTest {
+protected:
+    PlayerKeys() { world.Step(); }
+    Vector3 Root() const { return ship.transform().parent()->position(); }
+
+    Player& ship = Ship();
+    ScriptedInput& keys = *world.input();
+};
+
+TEST_F(PlayerKeys, TheMoveKeysFlyTheShipAtAFingersSpeedInRealTime) {
+    Time::SetTimeScale(0.5f);  // a finger was lifted
+    keys.HoldKey(KeyCode::RightArrow, true);
+    world.Step(15);  // a quarter of a second
+    EXPECT_NEAR(Root().x, ShipSteering::kSpeed * 0.25f, 1e-3f);
+    EXPECT_EQ(Root().y, 0);
+    EXPECT_EQ(Root().z, FingerFollow::kShipDepth);
+    EXPECT_EQ(Time::timeScale(), 1) << "steering brings the game back to full speed, as a finger does";
+    keys.HoldKey(KeyCode::RightArrow, false);
+    world.Step(10);
+    EXPECT_EQ(Time::timeScale(), 1) << "letting go of the keys does not slow it";
+
+    keys.SetStick({0.6f, -0.8f});
+    world.Step(600);
+    EXPECT_NEAR(Root().y, -5 + ShipSteering::kEdgeMargin, 1e-4f) << "the field's edges hold the ship";
+    EXPECT_NEAR(Root().x, 2.8125f - ShipSteering::kEdgeMargin, 1e-4f);
+}
+
+TEST_F(PlayerKeys, KeysDoNothingWhilePausedOrOnceTheRunIsOver) {
+    keys.HoldKey(KeyCode::W, true);
+    PlayScenes::CheckPaused = 1;
+    world.Step(10);
+    EXPECT_EQ(Root(), Vector3());
+    PlayScenes::CheckPaused = 0;
+    manager->gameOver = true;
+    world.Step(10);
+    EXPECT_EQ(Root(), Vector3());
 }
 
 // --- shield --------------------------------------------------------------------------------------

@@ -35,12 +35,13 @@ def image(name, color=None):
     return c
 
 
-def button(f, object_id, parent, caption, position, colour="green", on_click=None):
+def button(f, object_id, parent, caption, position, colour="green", on_click=None, submit=False):
+    """A captioned button; `submit` makes it the one the confirm key (Return, a controller's A) clicks."""
     f.add(object_id, name=caption.title().replace(" ", "") + "Button", parent=parent, components=[
         rect((0.5, 0.5), position, (520, 150)),
         image("ui_button_%s_normal" % colour),
         {"type": "Button", "transition": "SpriteSwap", "pressedSprite": sprite("ui_button_%s_pressed" % colour),
-         "onClick": on_click or []},
+         "submit": submit, "onClick": on_click or []},
     ])
     f.add(object_id + ".text", name="Text", parent=object_id, components=[stretch(), label(caption, 60)])
 
@@ -54,7 +55,7 @@ def panel(f, object_id, name, title, caption, colour, title_color=WHITE, on_clic
           components=[rect((0.5, 0.5), (0, 60), (860, 640)), image("ui_panel")])
     f.add(object_id + ".title", name="Title", parent=object_id + ".box",
           components=[rect((0.5, 1), (0, -70), (800, 200), (0.5, 1)), label(title, 96, color=title_color)])
-    button(f, object_id + ".button", object_id + ".box", caption, (0, -150), colour, on_click)
+    button(f, object_id + ".button", object_id + ".box", caption, (0, -150), colour, on_click, submit=True)
     return object_id + ".box"
 
 

@@ -29,20 +29,11 @@ Touch Input::GetTouch(int index) {
     return none;
 }
 
-bool Input::GetKeyDown(KeyCode key) {
-    switch (key) {
-        case KeyCode::Escape:
-            return State().backDown;
-    }
-    return false;
-}
-
-bool Input::GetKey(KeyCode key) {
-    switch (key) {
-        case KeyCode::Escape:
-            return State().backHeld;
-    }
-    return false;
-}
+bool Input::GetKeyDown(KeyCode key) { return State().keysDown.Has(key); }
+bool Input::GetKey(KeyCode key) { return State().keysHeld.Has(key); }
+bool Input::GetKeyUp(KeyCode key) { return State().keysUp.Has(key); }
+Vector2 Input::moveDirection() { return State().move; }
+bool Input::hasFocus() { return State().focused; }
+bool Input::focusLost() { return State().focusLost; }
 
 }  // namespace henstorm

@@ -28,6 +28,15 @@ public:
     static bool GetKeyDown(KeyCode key);
     /// True while the key is held.
     static bool GetKey(KeyCode key);
+    /// True in the frame the key was let go.
+    static bool GetKeyUp(KeyCode key);
+    /// Where the move keys (arrows, W, A, S, D) and a controller's left stick point together: each axis
+    /// in [-1, 1], length at most 1, y up; zero when none is held.
+    static Vector2 moveDirection();
+    /// True while the window has the focus.
+    static bool hasFocus();
+    /// True in the frame the window lost the focus (an interruption, as a call is on a phone).
+    static bool focusLost();
 };
 
 }  // namespace henstorm

@@ -11,9 +11,29 @@ namespace henstorm {
 
 InputModule::InputModule(std::unique_ptr<InputBackend> backend) : backend_(std::move(backend)) {}
 
+namespace {
+
+// One axis of the move keys: +1, -1, or 0 when both or neither are held.
+float KeyAxis(KeySet keys, KeyCode plus, KeyCode altPlus, KeyCode minus, KeyCode altMinus) {
+    const bool up = keys.Has(plus) || keys.Has(altPlus);
+    const bool down = keys.Has(minus) || keys.Has(altMinus);
+    return static_cast<float>(up) - static_cast<float>(down);
+}
+
+Vector2 LimitToOne(Vector2 v) { return v.SqrLength() > 1 ? v.Normalized() : v; }
+
+Vector2 MoveDirection(const InputSample& sample) {
+    const Vector2 keys{KeyAxis(sample.keys, KeyCode::RightArrow, KeyCode::D, KeyCode::LeftArrow, KeyCode::A),
+                       KeyAxis(sample.keys, KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S)};
+    return LimitToOne(LimitToOne(keys) + sample.stick);
+}
+
+}  // namespace
+
 void InputModule::PollInput(World&) {
     const bool wasHeld = state_.pressHeld;
-    const bool backWasHeld = state_.backHeld;
+    const KeySet keysWereHeld = state_.keysHeld;
+    const bool wasFocused = state_.focused;
     const Vector2 previous = state_.pointer;
     backend_->Poll(sample_);
 
@@ -21,8 +41,12 @@ void InputModule::PollInput(World&) {
     state_.pressHeld = sample_.pressed;
     state_.pressBegan = sample_.pressed && !wasHeld;
     state_.pressEnded = !sample_.pressed && wasHeld;
-    state_.backHeld = sample_.back;
-    state_.backDown = sample_.back && !backWasHeld;
+    state_.keysHeld = sample_.keys;
+    state_.keysDown = sample_.keys.Without(keysWereHeld);
+    state_.keysUp = keysWereHeld.Without(sample_.keys);
+    state_.move = MoveDirection(sample_);
+    state_.focused = sample_.focused;
+    state_.focusLost = wasFocused && !sample_.focused;
 
     state_.touchCount = state_.pressHeld || state_.pressEnded ? 1 : 0;
     Touch& touch = state_.touch;

@@ -11,8 +11,9 @@ namespace henstorm {
 
 class GameObject;
 
-/// Turns a back-end's per-frame levels into the frame's input (edges, touch phase, pixels with the
-/// origin at the bottom-left) at the start of the frame, and delivers drags after `Update`: while a
+/// Turns a back-end's per-frame levels into the frame's input (press and key edges, touch phase, pixels
+/// with the origin at the bottom-left, the move direction of keys and stick, focus loss) at the start of
+/// the frame, and delivers drags after `Update`: while a
 /// press that began on a collider (the world's `PhysicsWorld2D::OverlapPoint` under the main camera)
 /// is held, every enabled behaviour of that collider's object gets `OnMouseDrag` once per frame, from
 /// the frame after the press began to the last frame it is held.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Vector2.h"
+#include "platform/input/KeySet.h"
 #include "platform/input/Touch.h"
 
 namespace henstorm {
@@ -15,8 +16,14 @@ struct InputState {
     int touchCount = 0;
     /// The primary touch; meaningful while `touchCount` is 1.
     Touch touch;
-    bool backDown = false;
-    bool backHeld = false;
+    KeySet keysHeld;
+    KeySet keysDown;
+    KeySet keysUp;
+    /// Move keys and stick together, each axis in [-1, 1], length at most 1, y up.
+    Vector2 move;
+    bool focused = true;
+    /// The focus went away this frame.
+    bool focusLost = false;
 };
 
 }  // namespace henstorm

@@ -20,11 +20,24 @@ void ScriptedInput::Tap(Vector2 pixels) {
     liftAfterPoll_ = true;
 }
 
-void ScriptedInput::PressBack() { next_.back = true; }
+void ScriptedInput::PressKey(KeyCode key) {
+    next_.keys.Set(key, true);
+    releaseAfterPoll_.Set(key, true);
+}
+
+void ScriptedInput::HoldKey(KeyCode key, bool held) {
+    next_.keys.Set(key, held);
+    releaseAfterPoll_.Set(key, false);
+}
+
+void ScriptedInput::SetStick(Vector2 direction) { next_.stick = direction; }
+
+void ScriptedInput::SetFocus(bool focused) { next_.focused = focused; }
 
 void ScriptedInput::Poll(InputSample& sample) {
     sample = next_;
-    next_.back = false;
+    next_.keys = next_.keys.Without(releaseAfterPoll_);
+    releaseAfterPoll_ = {};
     if (liftAfterPoll_) Lift();
 }
 

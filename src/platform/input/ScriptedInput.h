@@ -16,14 +16,21 @@ public:
     void Lift();
     /// A press at `pixels` held for exactly one poll.
     void Tap(Vector2 pixels);
-    /// The back key, down for exactly one poll.
-    void PressBack();
+    /// `key` down for exactly one poll (right after another poll that held it, it only reads as held).
+    void PressKey(KeyCode key);
+    /// `key` held from the next poll until released.
+    void HoldKey(KeyCode key, bool held);
+    /// The controller's left stick (each axis in [-1, 1], y up) from the next poll on.
+    void SetStick(Vector2 direction);
+    /// The window loses the focus (`false`) or gets it back, from the next poll on.
+    void SetFocus(bool focused);
 
-    /// Reports the scripted state, then ends one-poll taps and back presses.
+    /// Reports the scripted state, then ends one-poll taps and key presses.
     void Poll(InputSample& sample) override;
 
 private:
     InputSample next_;
+    KeySet releaseAfterPoll_;
     bool liftAfterPoll_ = false;
 };
 

@@ -35,6 +35,7 @@ HENSTORM_REGISTER_COMPONENT(Button, [](ComponentDeclaration<Button>& d) {
                                 {"ColorTint", Button::Transition::ColorTint},
                                 {"SpriteSwap", Button::Transition::SpriteSwap}});
     d.Field("interactable", &Button::interactable);
+    d.Field("submit", &Button::submit);
     d.Field("transition", &Button::transition);
     d.Field("normalColor", &Button::normalColor);
     d.Field("pressedColor", &Button::pressedColor);

@@ -17,6 +17,9 @@ public:
 
     /// A button that is not interactable ignores presses and shows its disabled look.
     bool interactable = true;
+    /// The confirm key (Return, a controller's A) clicks the topmost shown, interactable button that
+    /// has this set: the panel's main action ("Resume", "Next", "Start").
+    bool submit = false;
     Transition transition = Transition::ColorTint;
     /// Tints for `Transition::ColorTint`.
     Color normalColor = Color::White();
@@ -34,6 +37,8 @@ public:
     void PointerDown();
     /// The press ended; released over the button it counts as a click (input back-end).
     void PointerUp(bool releasedInside);
+    /// True when a press would be accepted: interactable, active and enabled.
+    bool accepts() const { return interactable && isActiveAndEnabled(); }
     /// True between an accepted `PointerDown` and the matching `PointerUp`.
     bool pressed() const { return pressed_; }
 
@@ -46,8 +51,6 @@ public:
     void OnDisable() override { pressed_ = false; }
 
 private:
-    bool accepts() const { return interactable && isActiveAndEnabled(); }
-
     bool pressed_ = false;
 };
 

@@ -26,6 +26,19 @@ void UiPointerModule::PollInput(World& world) {
     if (state.pressBegan) Begin(world, pixel);
     if (state.pressHeld && pressOnUi_) Move(pixel);
     if (state.pressEnded && pressOnUi_) End(world, pixel);
+    if (state.keysDown.Has(KeyCode::Return)) Submit(world);
+}
+
+void UiPointerModule::Submit(World& world) {
+    layout_.Build(world, ScreenBox());
+    const std::vector<UiNode>& nodes = layout_.nodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        Button* button = it->object->GetComponent<Button>();
+        if (button && button->submit && button->accepts()) {
+            button->Press();
+            return;
+        }
+    }
 }
 
 void UiPointerModule::Begin(World& world, Vector2 outputPixel) {

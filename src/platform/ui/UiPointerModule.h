@@ -17,7 +17,8 @@ class ScrollRect;
 /// button) and the nearest `ScrollRect`. Once the press moves `kDragThreshold` canvas units, a scroll
 /// view takes it over: the button's press is cancelled and the content follows the pointer
 /// (`BeginDrag`, `Drag`, `EndDrag`, then the scroll view's own inertia). Works with any input
-/// back-end, so scripted presses click buttons in headless runs. Add it after the `InputModule`.
+/// back-end, so scripted presses click buttons in headless runs. The confirm key (Return) clicks the
+/// topmost laid-out button marked `submit` that accepts presses. Add it after the `InputModule`.
 class UiPointerModule : public EngineModule {
 public:
     /// Canvas units a press must travel before a scroll view takes it over.
@@ -36,6 +37,7 @@ private:
     void Begin(World& world, Vector2 outputPixel);
     void Move(Vector2 outputPixel);
     void End(World& world, Vector2 outputPixel);
+    void Submit(World& world);
     /// The field of the current screen, for laying out in screen pixels.
     static Letterbox ScreenBox();
 

@@ -4,12 +4,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/base/Letterbox.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/paint/Image32.h"
+#include "platform/window/SdlControllers.h"
 #include "platform/window/SdlInput.h"
+#include "platform/window/SdlKeyboard.h"
 
 namespace henstorm {
 namespace {
@@ -95,6 +98,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     Log::Info(std::string("window: drawing with the ") + (info.name ? info.name : "?") + " renderer");
     if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) presenter_ = std::make_unique<PresentThread>(renderer_);
     UpdateScreenSize();
+    controllers_ = std::make_unique<SdlControllers>();
     return true;
 }
 
@@ -157,6 +161,7 @@ WindowEvents SdlWindow::PumpEvents(SdlInput* input, int waitMilliseconds) {
 }
 
 void SdlWindow::Handle(const SDL_Event& event, SdlInput* input, WindowEvents& events) {
+    if (controllers_ && controllers_->Handle(event, input)) return;
     int pointsWide = 1, pointsHigh = 1;
     switch (event.type) {
         case SDL_QUIT:
@@ -181,10 +186,9 @@ void SdlWindow::Handle(const SDL_Event& event, SdlInput* input, WindowEvents& ev
                     minimised_ = false;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    focused_ = true;
-                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    focused_ = false;
+                    focused_ = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    if (input) input->SetFocus(focused_);
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     events.quit = true;
@@ -197,7 +201,9 @@ void SdlWindow::Handle(const SDL_Event& event, SdlInput* input, WindowEvents& ev
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;
             const SDL_Keycode key = event.key.keysym.sym;
-            if (key == SDLK_ESCAPE && input && !event.key.repeat) input->SetBack(down);
+            if (const std::optional<KeyCode> game = SdlKeyboard::KeyOf(event.key.keysym);
+                game && input && !event.key.repeat)
+                input->SetKey(*game, down);
             if (down && !event.key.repeat && key == SDLK_F11) ToggleFullscreen();
             if (down && !event.key.repeat && key == SDLK_F3) events.toggleDebugOverlay = true;
             break;

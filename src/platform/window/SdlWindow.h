@@ -6,6 +6,7 @@
 #include "platform/base/Vector2.h"
 #include "platform/render/sdl/RenderSurface.h"
 #include "platform/window/PresentThread.h"
+#include "platform/window/SdlControllers.h"
 #include "platform/window/WindowPlacement.h"
 
 struct SDL_Window;
@@ -36,8 +37,9 @@ struct WindowEvents {
 /// The desktop window: resizable, high-DPI aware, the 9:16 field letterboxed inside it, F11 switches
 /// borderless full screen. Draws with SDL's software renderer, whose frames are rasterised and shown
 /// on a `PresentThread` (or, on the main thread, with the renderer `SDL_RENDER_DRIVER` names). Mouse and
-/// touch (first finger) feed the press of an `SdlInput`, Escape its back key. Tracks focus and minimising so
-/// the program can pause. Owns the SDL window and renderer; main thread.
+/// touch (first finger) feed the press of an `SdlInput`, the game's keys and the game controllers
+/// (`SdlControllers`, hot-plugged) its keys and stick, and focus changes its focus. Tracks focus and
+/// minimising so the program can pause. Owns the SDL window and renderer; main thread.
 class SdlWindow : public RenderSurface {
 public:
     SdlWindow() = default;
@@ -86,8 +88,9 @@ private:
     bool focused_ = true;
     bool fullscreen_ = false;
     WindowPlacement windowed_;
-    long long finger_ = -1;                     // the finger that holds the press, -1 for none
-    std::unique_ptr<PresentThread> presenter_;  // null when the main thread presents
+    long long finger_ = -1;                        // the finger that holds the press, -1 for none
+    std::unique_ptr<PresentThread> presenter_;     // null when the main thread presents
+    std::unique_ptr<SdlControllers> controllers_;  // from Open on
 };
 
 }  // namespace henstorm

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
@@ -76,13 +79,66 @@ TEST_F(InputModuleTest, ScriptedPressReachesTheFacadeFrameByFrame) {
 }
 
 TEST_F(InputModuleTest, BackKeyIsDownForOneFrame) {
-    script->PressBack();
+    script->PressKey(KeyCode::Escape);
     Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
     Step();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST_F(InputModuleTest, KeysHaveEdgesAndTheMoveKeysAndStickPointTogether) {
+    script->HoldKey(KeyCode::P, true);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::P) && Input::GetKey(KeyCode::P));
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::P));
+    EXPECT_TRUE(Input::GetKey(KeyCode::P));
+    script->HoldKey(KeyCode::P, false);
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::P));
+    EXPECT_FALSE(Input::GetKey(KeyCode::P));
+
+    struct Case {
+        std::vector<KeyCode> held;
+        Vector2 stick;
+        Vector2 move;
+    };
+    const float diagonal = 1 / std::sqrt(2.0f);
+    const Case cases[] = {
+        {{}, {}, {}},
+        {{KeyCode::RightArrow}, {}, {1, 0}},
+        {{KeyCode::A}, {}, {-1, 0}},
+        {{KeyCode::W, KeyCode::UpArrow}, {}, {0, 1}},
+        {{KeyCode::LeftArrow, KeyCode::D}, {}, {0, 0}},  // both ways at once cancel
+        {{KeyCode::UpArrow, KeyCode::RightArrow}, {}, {diagonal, diagonal}},
+        {{}, {0.5f, -0.25f}, {0.5f, -0.25f}},
+        {{KeyCode::RightArrow}, {1, 0}, {1, 0}},  // never faster than full speed
+    };
+    for (const Case& c : cases) {
+        for (KeyCode key : c.held) script->HoldKey(key, true);
+        script->SetStick(c.stick);
+        Step();
+        EXPECT_NEAR(Input::moveDirection().x, c.move.x, 1e-6f);
+        EXPECT_NEAR(Input::moveDirection().y, c.move.y, 1e-6f);
+        for (KeyCode key : c.held) script->HoldKey(key, false);
+    }
+}
+
+TEST_F(InputModuleTest, AFocusLossIsReportedInTheFrameItHappens) {
+    Step();
+    EXPECT_TRUE(Input::hasFocus());
+    script->SetFocus(false);
+    Step();
+    EXPECT_TRUE(Input::focusLost());
+    EXPECT_FALSE(Input::hasFocus());
+    Step();
+    EXPECT_FALSE(Input::focusLost());
+    script->SetFocus(true);
+    Step();
+    EXPECT_TRUE(Input::hasFocus());
+    EXPECT_FALSE(Input::focusLost());
 }
 
 TEST_F(InputModuleTest, DragGoesToTheEnabledBehavioursOfThePressedObjectWhileHeld) {

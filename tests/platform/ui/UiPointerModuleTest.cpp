@@ -99,6 +99,28 @@ TEST_F(UiPointerModuleTest, ReleasingElsewhereOrOnADisabledButtonDoesNotClick) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(UiPointerModuleTest, TheConfirmKeyClicksTheTopmostSubmitButtonThatTakesPresses) {
+    const auto confirm = [this] {
+        input().PressKey(KeyCode::Return);
+        world.Step(2);  // down, then up again
+    };
+    confirm();
+    EXPECT_TRUE(clicks.empty()) << "no button is marked submit";
+
+    button->submit = true;
+    inList->submit = true;  // later in the layout: on top
+    confirm();
+    EXPECT_EQ(clicks, std::vector<std::string>{"inList"});
+
+    inList->interactable = false;
+    confirm();
+    inList->gameObject().SetActive(false);
+    inList->interactable = true;
+    confirm();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"inList", "button", "button"}))
+        << "a refused or hidden submit button leaves it to the next one";
+}
+
 TEST_F(UiPointerModuleTest, DraggingAScrollViewMovesItsContentAndCancelsTheButtonUnderIt) {
     const float start = content->anchoredPosition.y;
     input().Press({270, 600});  // on the button in the list

@@ -23,14 +23,45 @@ TEST(SdlInputTest, ReportsLevelsAndKeepsTapsBetweenPollsForOnePoll) {
 
     input.PressDown({1, 2});
     input.PressUp({3, 4});  // a quick tap between two polls
-    input.SetBack(true);
-    input.SetBack(false);
+    input.SetKey(KeyCode::Escape, true);
+    input.SetKey(KeyCode::Escape, false);
+    input.SetFocus(false);  // and a focus lost and got back
+    input.SetFocus(true);
     input.Poll(sample);
     EXPECT_TRUE(sample.pressed) << "the tap is seen once";
-    EXPECT_TRUE(sample.back);
+    EXPECT_TRUE(sample.keys.Has(KeyCode::Escape));
+    EXPECT_FALSE(sample.focused);
     input.Poll(sample);
     EXPECT_FALSE(sample.pressed);
-    EXPECT_FALSE(sample.back);
+    EXPECT_FALSE(sample.keys.Has(KeyCode::Escape));
+    EXPECT_TRUE(sample.focused);
+}
+
+TEST(SdlInputTest, KeyboardAndControllersHoldKeysTogether) {
+    SdlInput input;
+    InputSample sample;
+    KeySet pads;
+    pads.Set(KeyCode::P, true);
+    input.SetKey(KeyCode::P, true);
+    input.SetControllerKeys(pads);
+    input.SetStick({0.5f, -1});
+    input.Poll(sample);
+    EXPECT_TRUE(sample.keys.Has(KeyCode::P));
+    EXPECT_EQ(sample.stick, (Vector2{0.5f, -1}));
+
+    input.SetKey(KeyCode::P, false);
+    input.Poll(sample);
+    EXPECT_TRUE(sample.keys.Has(KeyCode::P)) << "the controller still holds it";
+    input.SetControllerKeys({});
+    input.Poll(sample);
+    EXPECT_TRUE(sample.keys.Empty());
+
+    input.SetControllerKeys(pads);  // a button tapped between two polls
+    input.SetControllerKeys({});
+    input.Poll(sample);
+    EXPECT_TRUE(sample.keys.Has(KeyCode::P));
+    input.Poll(sample);
+    EXPECT_FALSE(sample.keys.Has(KeyCode::P));
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/ChildProcess.h"
+
+namespace henstorm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keys a player would press in a level: pause with P, resume with the back key, steer with the arrows
+// and a stick, confirm on the HUD (which has nothing to confirm).
+const char* kKeys =
+    "henstorm-input 1\n"
+    "seed 3\n"
+    "scene Level1\n"
+    "60 key P\n"
+    "90 key Escape\n"
+    "120 down Left\n"
+    "150 up Left\n"
+    "160 stick 0.7 0.2\n"
+    "190 stick 0 0\n"
+    "200 key Return\n"
+    "end 100000\n";
+
+// Runs of the program in a scratch folder; each run gets a fresh data folder.
+class RecordReplayTest : public testing::Test {
+protected:
+    RecordReplayTest()
+        : folder_(fs::temp_directory_path() / ("henstorm-replay-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(folder_);
+    }
+    ~RecordReplayTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name), std::ios::binary) << text;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The program's exit code for `args`, with a fresh data folder; `errors` gets its stderr.
+    int Run(std::vector<std::string> args, std::string* errors = nullptr,
+            const std::vector<std::string>& prefix = {}, const std::vector<std::string>& environment = {}) {
+        std::vector<std::string> argv = prefix;
+        argv.push_back(HENSTORM_BINARY);
+        argv.insert(argv.end(), args.begin(), args.end());
+        argv.insert(argv.end(), {"--data-dir", Path("data" + std::to_string(++runs_))});
+        return RunProgram(argv, errors, 120, environment);
+    }
+
+    // The summary without the members that measure the machine.
+    nlohmann::json Summary(const std::string& name) const {
+        nlohmann::json summary = nlohmann::json::parse(Read(name), nullptr, false);
+        summary.erase("wallSeconds");
+        summary.erase("speedFactor");
+        return summary;
+    }
+
+private:
+    fs::path folder_;
+    int runs_ = 0;
+};
+
+TEST_F(RecordReplayTest, AnAutoplayRunWithKeyPressesReplaysToTheSameSummary) {
+    Write("keys.txt", kKeys);
+    std::string errors;
+    ASSERT_EQ(Run({"--headless", "--replay", Path("keys.txt"), "--autoplay", "--record", Path("run.txt"),
+                   "--summary", Path("first.json")},
+                  &errors),
+              0)
+        << errors;
+    const std::string recorded = Read("run.txt");
+    for (const char* line : {"seed 3\n", "scene Level1\n", "1 dt ", " press ", "60 down P\n", "61 up P\n",
+                             "90 down Escape\n", "160 stick 0.7 0.2\n"})
+        EXPECT_NE(recorded.find(line), std::string::npos) << line;
+
+    ASSERT_EQ(Run({"--headless", "--replay", Path("run.txt"), "--summary", Path("again.json")}, &errors), 0)
+        << errors;
+    const nlohmann::json first = Summary("first.json"), again = Summary("again.json");
+    EXPECT_EQ(again, first);
+    const std::string result = first.value("result", "");
+    EXPECT_TRUE(result == "victory" || result == "failure") << first.dump();
+    EXPECT_GT(first.value("simSeconds", 0.0), first.value("time", 0) + 1.4) << "the pause held the game";
+    EXPECT_TRUE(first.contains("levelCompleted") && first.contains("highScore"));
+    EXPECT_EQ(recorded.substr(recorded.rfind("end ")),
+              "end " + std::to_string(first.value("frames", 0)) + "\n");
+}
+
+TEST_F(RecordReplayTest, ABadOrTruncatedReplayFileEndsWithCodeTwoAndOneLine) {
+    Write("truncated.txt", "henstorm-input 1\n1 press 10 10\n");
+    Write("garbage.txt",
+          "\x7f"
+          "ELF binary\n");
+    Write("wrong.txt", "henstorm-input 1\n5 press 1 1\n5 release\nend 9\n");
+    const struct {
+        const char* file;
+        const char* mentions;
+    } cases[] = {{"truncated.txt", "truncated"},
+                 {"garbage.txt", "not an input file"},
+                 {"wrong.txt", "line 3"},
+                 {"missing.txt", "cannot read"}};
+    for (const auto& c : cases) {
+        std::string errors;
+        EXPECT_EQ(Run({"--headless", "--replay", Path(c.file)}, &errors), 2) << c.file;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(errors.rfind("henstorm: --replay " + Path(c.file) + ": ", 0), 0u) << errors;
+        EXPECT_NE(errors.find(c.mentions), std::string::npos) << errors;
+    }
+}
+
+TEST_F(RecordReplayTest, AHeadlessRecordingReplaysInAWindowToTheSameRun) {
+    if (RunProgram({"sh", "-c", "command -v xvfb-run"}) != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    Write(
+        "short.txt",
+        "henstorm-input 1\nseed 5\nscene Level1\n30 key P\n50 key P\n60 down Right\n90 up Right\nend 150\n");
+    std::string errors;
+    ASSERT_EQ(Run({"--headless", "--replay", Path("short.txt"), "--autoplay", "--record", Path("run.txt"),
+                   "--summary", Path("headless.json")},
+                  &errors),
+              0)
+        << errors;
+    // A window twice as wide as usual: the recorded presses land on the same spots of the field.
+    ASSERT_EQ(Run({"--replay", Path("run.txt"), "--width", "720", "--height", "1280", "--summary",
+                   Path("window.json")},
+                  &errors, {"xvfb-run", "-a", "-s", "-screen 0 800x1400x24"},
+                  {"SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=detect_leaks=0"}),
+              0)
+        << errors;
+    EXPECT_EQ(errors.find("running headless"), std::string::npos) << errors;
+    EXPECT_EQ(Summary("window.json"), Summary("headless.json"));
+}
+
+}  // namespace
+}  // namespace henstorm::test
