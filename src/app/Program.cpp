@@ -203,7 +203,7 @@ bool Program::MakeWorld(std::string& error) {
     plan.window = window_ != nullptr;
     plan.autopilot = std::move(autopilot_);
     plan.recordClock = options_.record.empty() ? nullptr : &world_->clock();
-    plan.seed = options_.seed;
+    plan.seed = options_.seed.value_or(RunOptions::kDefaultSeed);
     plan.scene = options_.scene;
     modules.input = input_.Build(std::move(plan));
     if (window_) {

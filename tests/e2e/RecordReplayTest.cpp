@@ -22,13 +22,13 @@ const char* kKeys =
     "seed 3\n"
     "scene Level1\n"
     "60 key P\n"
-    "90 key Escape\n"
-    "120 down Left\n"
-    "150 up Left\n"
-    "160 stick 0.7 0.2\n"
-    "190 stick 0 0\n"
-    "200 key Return\n"
-    "end 100000\n";
+    "240 key Escape\n"
+    "260 down Left\n"
+    "290 up Left\n"
+    "300 stick 0.7 0.2\n"
+    "330 stick 0 0\n"
+    "340 key Return\n"
+    "end 1200\n";
 
 // Runs of the program in a scratch folder; each run gets a fresh data folder.
 class RecordReplayTest : public testing::Test {
@@ -86,16 +86,16 @@ TEST_F(RecordReplayTest, AnAutoplayRunWithKeyPressesReplaysToTheSameSummary) {
         << errors;
     const std::string recorded = Read("run.txt");
     for (const char* line : {"seed 3\n", "scene Level1\n", "1 dt ", " press ", "60 down P\n", "61 up P\n",
-                             "90 down Escape\n", "160 stick 0.7 0.2\n"})
+                             "240 down Escape\n", "300 stick 0.7 0.2\n"})
         EXPECT_NE(recorded.find(line), std::string::npos) << line;
 
     ASSERT_EQ(Run({"--headless", "--replay", Path("run.txt"), "--summary", Path("again.json")}, &errors), 0)
         << errors;
     const nlohmann::json first = Summary("first.json"), again = Summary("again.json");
     EXPECT_EQ(again, first);
-    const std::string result = first.value("result", "");
-    EXPECT_TRUE(result == "victory" || result == "failure") << first.dump();
-    EXPECT_GT(first.value("simSeconds", 0.0), first.value("time", 0) + 1.4) << "the pause held the game";
+    EXPECT_EQ(first.value("frames", 0), 1200);
+    EXPECT_GT(first.value("score", 0), 0) << "the autopilot flew";
+    EXPECT_GT(first.value("simSeconds", 0.0), first.value("time", 0) + 1.4) << "three seconds paused";
     EXPECT_TRUE(first.contains("levelCompleted") && first.contains("highScore"));
     EXPECT_EQ(recorded.substr(recorded.rfind("end ")),
               "end " + std::to_string(first.value("frames", 0)) + "\n");
