@@ -28,7 +28,9 @@
 #include "platform/render/sdl/RenderModule.h"
 #include "platform/runtime/StandardWorld.h"
 #include "platform/scene/SceneLibrary.h"
+#include "platform/sdk/SdkServices.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/window/SdlRumbleHaptics.h"
 #include "platform/window/SdlWindow.h"
 
 namespace henstorm {
@@ -217,7 +219,9 @@ bool Program::MakeWorld(std::string& error) {
         renderModule_ =
             &world_->AddModule(std::make_unique<RenderModule>(*renderer_, surface, window_ != nullptr));
     }
-    return framework_.Install(*world_, dataFolder_, window_ != nullptr, error);
+    if (!framework_.Install(*world_, dataFolder_, window_ != nullptr, error)) return false;
+    if (window_) SdkServices::Of(*world_).SetHaptics(std::make_unique<SdlRumbleHaptics>());
+    return true;
 }
 
 // The start-up scene (build index 0) always loads first, so the framework's core is alive in every run;

@@ -2,6 +2,7 @@
 
 #include "gameplay/GameManagerBehavior.h"
 #include "gameplay/Player.h"
+#include "meta/DecoInMain.h"
 #include "meta/FXSound.h"
 #include "meta/Music.h"
 #include "platform/engine/GameObject.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/pool/Pool.h"
 #include "platform/scene/Prefab.h"
+#include "platform/sdk/SdkServices.h"
 
 namespace henstorm {
 
@@ -32,12 +34,18 @@ void PlayDeathSound(bool stopAudio) {
     if (FXSound::THIS && clip < static_cast<int>(FXSound::THIS->PlayerDie.size()))
         FXSound::PlayOneShot(FXSound::THIS->PlayerDie[static_cast<std::size_t>(clip)]);
 }
+
+// Every hit on the ship, shielded or not, shakes the device while the home screen's switch is on.
+void VibrateIfOn(GameObject& shipCollider) {
+    if (DecoInMain::CheckVibrate == 1) SdkServices::Of(shipCollider.world()).haptics().Vibrate();
+}
 }  // namespace
 
 bool ShipStrike::IsShip(const Collider2D& other) { return other.gameObject().CompareTag("Player"); }
 
 void ShipStrike::Strike(GameObject& shipCollider, GameManagerBehavior* gameManager,
                         const ShipStrikeOptions& options) {
+    VibrateIfOn(shipCollider);
     if (AbsorbedByShield(shipCollider)) return;
 
     const Vector3 where = shipCollider.transform().position();

@@ -6,12 +6,15 @@
 #include "gameplay/BulletDuoiPlayer.h"
 #include "gameplay/BulletEnemy.h"
 #include "gameplay/ShipStrike.h"
+#include "meta/DecoInMain.h"
 #include "meta/FXSound.h"
 #include "meta/Music.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioOutput.h"
+#include "platform/sdk/CountingHaptics.h"
+#include "platform/sdk/SdkServices.h"
 
 namespace henstorm::test {
 namespace {
@@ -57,6 +60,10 @@ protected:
                Sounding("ShipStrikeTest.die2");
     }
 
+    int Vibrations() {
+        return dynamic_cast<CountingHaptics&>(SdkServices::Of(world.world()).haptics()).vibrations();
+    }
+
     Music* music = nullptr;
     FXSound* effects = nullptr;
 };
@@ -83,6 +90,7 @@ TEST_P(ShipStrikeBullets, TheShieldTakesTheHitOtherwiseTheShipIsDestroyedUnlessT
     ship.saveZone = c.shielded;
     ship.SaveZone->SetActive(c.shielded);
     manager->gameOver = c.runOver;
+    DecoInMain::CheckVibrate = 1;
 
     GameObject& object = world->CreateObject("EnemyBullet");
     Behaviour* bullet = nullptr;
@@ -113,6 +121,7 @@ TEST_P(ShipStrikeBullets, TheShieldTakesTheHitOtherwiseTheShipIsDestroyedUnlessT
     EXPECT_EQ(MusicPlays(), !c.shipDestroyed);
     EXPECT_EQ(Sounding("ShipStrikeTest.effect"), !c.effectsStop);
     EXPECT_EQ(DeathSounding(), c.shipDestroyed);
+    EXPECT_EQ(Vibrations(), c.runOver ? 0 : 1) << "a hit vibrates, shielded or not";
     Frames(1);
     EXPECT_EQ(!alive, c.bulletSpent);
 }
@@ -132,6 +141,17 @@ TEST_F(ShipStrikeTest, OnlyTheShipIsStruck) {
     rock.SetTag("enemy");
     EXPECT_FALSE(ShipStrike::StrikeWhileRunning(rock.AddComponent<CircleCollider2D>(), manager, {}));
     EXPECT_FALSE(manager->gameOver);
+}
+
+TEST_F(ShipStrikeTest, AHitVibratesOnlyWhileTheHomeScreensSwitchIsOn) {
+    for (int on : {0, 1}) {
+        DecoInMain::CheckVibrate = on;
+        Player& ship = Ship();
+        ship.saveZone = true;
+        const int before = Vibrations();
+        ShipStrike::Strike(Body(ship).gameObject(), manager, {});
+        EXPECT_EQ(Vibrations() - before, on);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/core/SeasonCalendar.h"
 #include "framework/core/ServiceAddresses.h"
 #include "framework/core/ShephertzManager.h"
+#include "framework/core/WebAddress.h"
 #include "framework/core/utils/WebFetch.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ClassStatics.h"
@@ -40,12 +41,6 @@ std::string Number(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
-}
-
-// `base` + `path`, without a doubled '/'.
-std::string Join(std::string base, std::string_view path) {
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    return base + std::string(path);
 }
 
 void CacheLanguageOf(const Localization& localization) {
@@ -149,7 +144,7 @@ void OrrinCoreManager::SetupCore() {
 Routine OrrinCoreManager::IERequestToIpAPI() {
     const std::string address = ServiceAddresses::Get("ip");
     if (address.empty()) co_return;  // no address: nobody is asked, the country stays "None"
-    auto request = WebRequest::Get(Join(address, "/json"), WebFetch::Options());
+    auto request = WebRequest::Get(WebAddress::Join(address, "/json"), WebFetch::Options());
     co_await WaitUntil([&request] { return request->isDone(); });
     if (request->error().empty()) {
         VoskIpComponent answer;

@@ -17,4 +17,9 @@ bool WebAddress::IsWeb(std::string_view address) {
            (scheme == "http" || scheme == "https");
 }
 
+std::string WebAddress::Join(std::string base, std::string_view path) {
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + std::string(path);
+}
+
 }  // namespace henstorm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace henstorm {
@@ -12,6 +13,8 @@ public:
     /// An http:// or https:// address (any case) of at most `kMaxLength` characters, without spaces or
     /// control characters.
     static bool IsWeb(std::string_view address);
+    /// `base` + `path`, without a doubled '/'.
+    static std::string Join(std::string base, std::string_view path);
 };
 
 }  // namespace henstorm

@@ -1,6 +1,7 @@
 #include "platform/sdk/SdkServices.h"
 
 #include "platform/engine/World.h"
+#include "platform/sdk/CountingHaptics.h"
 #include "platform/sdk/LoggedUrlOpener.h"
 #include "platform/sdk/OnScreenToast.h"
 #include "platform/sdk/Sandbox.h"
@@ -24,6 +25,7 @@ std::unique_ptr<SdkServices> SdkServices::FromSandbox(Sandbox& sandbox, World& w
     services->consent_ = std::make_unique<SandboxConsentSdk>(consent);
     services->device_ = std::make_unique<SandboxDevice>(device, options.dataFolder);
     services->toast_ = std::make_unique<OnScreenToast>(world);
+    services->haptics_ = std::make_unique<CountingHaptics>();
     if (options.window)
         services->urls_ = std::make_unique<SystemUrlOpener>();
     else

@@ -6,6 +6,7 @@
 #include "platform/engine/EngineModule.h"
 #include "platform/sdk/ConsentSdk.h"
 #include "platform/sdk/DeviceInfo.h"
+#include "platform/sdk/Haptics.h"
 #include "platform/sdk/NativeToast.h"
 #include "platform/sdk/UrlOpener.h"
 
@@ -38,6 +39,10 @@ public:
     DeviceInfo& device() { return *device_; }
     NativeToast& toast() { return *toast_; }
     UrlOpener& urls() { return *urls_; }
+    /// The haptics library and device vibration; counting ones until the program installs others.
+    Haptics& haptics() { return *haptics_; }
+    /// Replaces the haptics (the window run's controller rumble).
+    void SetHaptics(std::unique_ptr<Haptics> haptics) { haptics_ = std::move(haptics); }
 
     void LateTick(World& world) override;
 
@@ -48,6 +53,7 @@ private:
     std::unique_ptr<DeviceInfo> device_;
     std::unique_ptr<NativeToast> toast_;
     std::unique_ptr<UrlOpener> urls_;
+    std::unique_ptr<Haptics> haptics_;
 };
 
 }  // namespace henstorm
