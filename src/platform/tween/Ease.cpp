@@ -21,6 +21,8 @@ float ApplyEase(Ease ease, float t) {
             return 1 - (1 - t) * (1 - t) * (1 - t);
         case Ease::InOutSine:
             return (1 - std::cos(std::numbers::pi_v<float> * t)) / 2;
+        case Ease::InSine:
+            return 1 - std::cos(std::numbers::pi_v<float> * t / 2);
         case Ease::OutBack: {
             constexpr float overshoot = 1.70158f;
             float u = t - 1;

@@ -10,6 +10,8 @@ enum class Ease {
     InOutQuad,
     OutCubic,
     InOutSine,
+    /// Slow start, fastest at the end (a quarter sine).
+    InSine,
     /// Overshoots the target by about 10% before settling on it.
     OutBack,
 };

@@ -67,7 +67,7 @@ TEST_F(TweenRunnerTest, KilledCallsNeverFireAndCallbacksMayStartAndKillOthers) {
 
 TEST_F(TweenRunnerTest, RotateFollowsTheEaseAndEndsExactlyOnTheTarget) {
     const Ease eases[] = {Ease::Linear,   Ease::InQuad,    Ease::OutQuad, Ease::InOutQuad,
-                          Ease::OutCubic, Ease::InOutSine, Ease::OutBack};
+                          Ease::OutCubic, Ease::InOutSine, Ease::InSine, Ease::OutBack};
     for (Ease ease : eases) {
         GameObject& wheel = world.CreateObject("wheel");
         wheel.transform().SetLocalRotationZ(10);
@@ -130,7 +130,7 @@ TEST(EaseTest, EndsAreExactAndMidpointsHaveTheirShape) {
         float half;
     } cases[] = {{Ease::Linear, 0.5f},       {Ease::InQuad, 0.25f},    {Ease::OutQuad, 0.75f},
                  {Ease::InOutQuad, 0.5f},    {Ease::OutCubic, 0.875f}, {Ease::InOutSine, 0.5f},
-                 {Ease::OutBack, 1.0876975f}};
+                 {Ease::InSine, 0.29289322f}, {Ease::OutBack, 1.0876975f}};
     for (const Case& c : cases) {
         EXPECT_EQ(ApplyEase(c.ease, 0), 0) << static_cast<int>(c.ease);
         EXPECT_NEAR(ApplyEase(c.ease, 1), 1, 1e-6f) << static_cast<int>(c.ease);
