@@ -59,6 +59,28 @@ def panel(f, object_id, name, title, caption, colour, title_color=WHITE, on_clic
     return object_id + ".box"
 
 
+def pause_panel(f, endless):
+    """The pause panel: resume, leave (for the level map from a level, for home from the endless
+    scene), the leaderboards, and, in a level, straight home. Hidden at start."""
+    rows = [("resume", "RESUME", "blue"), ("home", "HOME" if endless else "LEVEL MAP", "green"),
+            ("ranking", "RANKING", "orange")]
+    if not endless:
+        rows.append(("backhome", "HOME", "green"))
+    fields = {"resume": "btn_Resume", "home": "btn_Home", "ranking": "btn_Quit", "backhome": "btn_BackHome"}
+    behaviour = {"type": "PauseInGame", "panel_Pause": ref("hud.pausepanel")}
+    for key, _, _ in rows:
+        behaviour[fields[key]] = ref("hud.pausepanel." + key, "Button")
+    f.add("hud.pausepanel", name="PausePanel", parent="hud", active=False,
+          components=[stretch(), image("ui_panel", SHADE), behaviour])
+    box, height = "hud.pausepanel.box", 420 + 180 * len(rows)
+    f.add(box, name="Box", parent="hud.pausepanel",
+          components=[rect((0.5, 0.5), (0, 40), (860, height)), image("ui_panel")])
+    f.add(box + ".title", name="Title", parent=box,
+          components=[rect((0.5, 1), (0, -60), (800, 200), (0.5, 1)), label("PAUSED", 96)])
+    for index, (key, caption, colour) in enumerate(rows):
+        button(f, "hud.pausepanel." + key, box, caption, (0, height // 2 - 390 - 180 * index), colour, submit=key == "resume")
+
+
 def add_hud(f, level_text_hint, endless=False):
     """Adds the canvas and its widgets; returns the ids the game manager and the ship need. The endless
     scene's failure panel also shows the tenth of the run's coins that a failure there pays."""
@@ -95,9 +117,7 @@ def add_hud(f, level_text_hint, endless=False):
           components=[rect((0.5, 0.5), (0, 0), (96, 96)), image("icon_pause")])
     f.add("hud.hint", name="Hint", parent="hud", active=False,
           components=[rect((0.5, 0), (0, 300), (900, 120)), label("TOUCH THE SHIP TO FLY", 64, color=GOLD)])
-    panel(f, "hud.pausepanel", "PausePanel", "PAUSED", "RESUME", "blue", behaviours=[
-        {"type": "PauseInGame", "btn_Resume": ref("hud.pausepanel.button", "Button"),
-         "panel_Pause": ref("hud.pausepanel")}])
+    pause_panel(f, endless)
     panel(f, "hud.victory", "VictoryPanel", "VICTORY!", "CONTINUE", "green", GOLD)
     failure_box = panel(f, "hud.failure", "FailurePanel", "SHIP LOST", "TRY AGAIN", "orange")
     if endless:
