@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
+#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "e2e/ChildProcess.h"
+#include "e2e/ProgramRuns.h"
 
 namespace henstorm::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Keys a player would press in a level: pause with P, resume with the back key, steer with the arrows
 // and a stick, confirm on the HUD (which has nothing to confirm).
@@ -30,51 +24,7 @@ const char* kKeys =
     "340 key Return\n"
     "end 1200\n";
 
-// Runs of the program in a scratch folder; each run gets a fresh data folder.
-class RecordReplayTest : public testing::Test {
-protected:
-    RecordReplayTest()
-        : folder_(fs::temp_directory_path() / ("henstorm-replay-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(folder_);
-    }
-    ~RecordReplayTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    // The program's exit code for `args`, with a fresh data folder; `errors` gets its stderr.
-    int Run(std::vector<std::string> args, std::string* errors = nullptr,
-            const std::vector<std::string>& prefix = {}, const std::vector<std::string>& environment = {}) {
-        std::vector<std::string> argv = prefix;
-        argv.push_back(HENSTORM_BINARY);
-        argv.insert(argv.end(), args.begin(), args.end());
-        argv.insert(argv.end(), {"--data-dir", Path("data" + std::to_string(++runs_))});
-        return RunProgram(argv, errors, 120, environment);
-    }
-
-    // The summary without the members that measure the machine.
-    nlohmann::json Summary(const std::string& name) const {
-        nlohmann::json summary = nlohmann::json::parse(Read(name), nullptr, false);
-        summary.erase("wallSeconds");
-        summary.erase("speedFactor");
-        return summary;
-    }
-
-private:
-    fs::path folder_;
-    int runs_ = 0;
-};
+using RecordReplayTest = ProgramRuns;
 
 TEST_F(RecordReplayTest, AnAutoplayRunWithKeyPressesReplaysToTheSameSummary) {
     Write("keys.txt", kKeys);
