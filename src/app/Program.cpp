@@ -287,6 +287,7 @@ void Program::FillSummary() {
     summary_.frames = static_cast<long long>(clock.frameCount);
     watch_.Fill(summary_);
     summary_.simSeconds = clock.realtimeSinceStartup;
+    summary_.timeScale = clock.timeScale;
     const StoredProgress progress(settings_.get());
     summary_.coinsStored = progress.Coins();
     summary_.levelCompleted = progress.LevelCompleted();

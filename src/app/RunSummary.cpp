@@ -20,6 +20,7 @@ std::string RunSummary::ToJson() const {
     if (boss) j["boss"] = {{"start", boss->start}, {"end", boss->end}};
     j["levelCompleted"] = levelCompleted;
     j["highScore"] = highScore;
+    j["timeScale"] = timeScale;
     j["frames"] = frames;
     j["simSeconds"] = simSeconds;
     j["wallSeconds"] = wallSeconds;

@@ -45,6 +45,7 @@ struct RunSummary {
     std::optional<BossReport> boss;
     int levelCompleted = 0;  // as stored at the end
     int highScore = 0;       // stored best of the play scene played last (the endless record for Endless)
+    float timeScale = 1;     // the game's time scale at the end (0 under the pause panel)
     long long frames = 0;
     double simSeconds = 0;
     double wallSeconds = 0;
