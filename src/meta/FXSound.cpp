@@ -57,6 +57,7 @@ void FXSound::LoopOnGun(const AudioClip* clip) {
 void FXSound::Start() {
     THIS.ClaimLongLived(*this);  // a later copy goes at the end of the frame; the rest of this step runs
     fxSound = gameObject().GetComponent<AudioSource>();
+    if (SoundGun) SoundGun->category = SoundCategory::Loop;  // the gun's loop sits under the hits
     const SettingsStore* store = SettingsStore::Current();
     if (fxSound && store) fxSound->SetVolume(static_cast<float>(GameKeys::Sound.Read(*store)));
 }

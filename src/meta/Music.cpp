@@ -31,6 +31,7 @@ void Music::StopTune() {
 void Music::Start() {
     THIS.ClaimLongLived(*this);  // a later copy goes at the end of the frame; the rest of this step runs
     musicAudioSource = gameObject().GetComponent<AudioSource>();
+    if (musicAudioSource) musicAudioSource->category = SoundCategory::Music;  // under the effects
     const SettingsStore* store = SettingsStore::Current();
     if (musicAudioSource && store)
         musicAudioSource->SetVolume(static_cast<float>(GameKeys::Music.Read(*store)));

@@ -9,6 +9,10 @@ struct AudioClip;
 /// Identifies a voice of an `AudioOutput`; 0 is no voice. A stale id is ignored by every call.
 using VoiceId = std::uint32_t;
 
+/// What a voice is, for the mix: each kind sounds at its own level (music under the effects, loops such as
+/// the gun's under the hits).
+enum class SoundCategory : std::uint8_t { Effect, Music, Loop };
+
 /// How a voice starts.
 struct VoiceStart {
     /// Owned by the `AudioClipLibrary`; must not be null.
@@ -18,6 +22,7 @@ struct VoiceStart {
     bool loop = false;
     /// Starts held (a paused source).
     bool paused = false;
+    SoundCategory category = SoundCategory::Effect;
 };
 
 /// The sound back-end behind the audio model: plays clips on voices. The SDL back-end makes sound;

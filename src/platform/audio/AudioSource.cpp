@@ -41,7 +41,7 @@ void AudioSource::Play() {
     out.StopVoice(voice_);
     voice_ = 0;
     SetAllPaused(false);
-    if (clip) voice_ = out.StartVoice({clip, Gain(1), loop_});
+    if (clip) voice_ = out.StartVoice({clip, Gain(1), loop_, false, category});
 }
 
 void AudioSource::Stop() {
@@ -75,7 +75,7 @@ void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
     OneShot& slot = oneShots_[nextOneShot_];
     nextOneShot_ = (nextOneShot_ + 1) % oneShots_.size();
     out.StopVoice(slot.voice);
-    slot = {out.StartVoice({oneShot, Gain(volumeScale), false, paused_}), volumeScale};
+    slot = {out.StartVoice({oneShot, Gain(volumeScale), false, paused_, category}), volumeScale};
 }
 
 bool AudioSource::isPlaying() const {
@@ -104,6 +104,9 @@ void AudioSource::Declare(ComponentDeclaration<AudioSource>& d) {
     d.Field("loop", &AudioSource::loop_);
     d.Field("volume", &AudioSource::volume_);
     d.Field("mute", &AudioSource::mute_);
+    d.Enum<SoundCategory>(
+        {{"Effect", SoundCategory::Effect}, {"Music", SoundCategory::Music}, {"Loop", SoundCategory::Loop}});
+    d.Field("category", &AudioSource::category);
     d.Method("Play", &AudioSource::Play);
     d.Method("Stop", &AudioSource::Stop);
     d.Method("Pause", &AudioSource::Pause);

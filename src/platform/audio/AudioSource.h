@@ -21,6 +21,8 @@ public:
     const AudioClip* clip = nullptr;
     /// Plays `clip` whenever the source becomes active and enabled.
     bool playOnAwake = true;
+    /// The mix level its sounds take; for sounds started from now on.
+    SoundCategory category = SoundCategory::Effect;
 
     /// Loop the main clip; takes effect on a clip already playing.
     bool loop() const { return loop_; }

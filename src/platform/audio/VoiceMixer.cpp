@@ -29,7 +29,7 @@ const VoiceMixer::Voice* VoiceMixer::Find(VoiceId voice) const {
     const std::size_t slot = voice & 0xFFFF;
     if (slot == 0 || slot > voices_.size()) return nullptr;
     const Voice& v = voices_[slot - 1];
-    return v.live && v.generation == static_cast<std::uint16_t>(voice >> 16) ? &v : nullptr;
+    return v.live && !v.stopping && v.generation == static_cast<std::uint16_t>(voice >> 16) ? &v : nullptr;
 }
 
 VoiceMixer::Voice* VoiceMixer::Find(VoiceId voice) {
@@ -38,18 +38,39 @@ VoiceMixer::Voice* VoiceMixer::Find(VoiceId voice) {
 
 VoiceId VoiceMixer::Start(const VoiceStart& start, const Pcm* samples) {
     if (!start.clip) return 0;
+    RetireOldestCopyOf(start.clip);
     for (std::size_t slot = 0; slot < voices_.size(); ++slot) {
         Voice& v = voices_[slot];
         if (v.live) continue;
         const auto generation = static_cast<std::uint16_t>(v.generation + 1);
-        v = Voice{start.clip, samples, 0, start.volume, generation, true, start.loop, start.paused};
+        const auto category = static_cast<std::size_t>(start.category);
+        v = Voice{};
+        v.clip = start.clip;
+        v.samples = samples;
+        v.volume = start.volume;
+        v.level = category < std::size(kCategoryLevel) ? kCategoryLevel[category] : 1.0f;
+        v.generation = generation;
+        v.live = true;
+        v.loop = start.loop;
+        v.paused = start.paused;
         return MakeId(slot, generation);
     }
     return 0;
 }
 
+void VoiceMixer::RetireOldestCopyOf(const AudioClip* clip) {
+    int copies = 0;
+    Voice* oldest = nullptr;
+    for (Voice& v : voices_) {
+        if (!v.live || v.stopping || v.clip != clip) continue;
+        ++copies;
+        if (!oldest || v.seconds > oldest->seconds) oldest = &v;
+    }
+    if (copies >= kMaxCopies) oldest->stopping = true;
+}
+
 void VoiceMixer::Stop(VoiceId voice) {
-    if (Voice* v = Find(voice)) v->live = false;
+    if (Voice* v = Find(voice)) v->stopping = true;
 }
 
 void VoiceMixer::SetVolume(VoiceId voice, float volume) {
@@ -81,15 +102,36 @@ bool VoiceMixer::waiting() const {
 void VoiceMixer::Mix(float* out, int frames) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
     if (paused_) return;
-    for (Voice& v : voices_)
-        if (v.live && !v.paused && !MixVoice(v, out, frames)) v.live = false;
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (Voice& v : voices_) {
+        if (!v.live) continue;
+        if (v.paused ? v.stopping : !MixVoice(v, out, frames)) v.live = false;  // a held voice stops silently
+    }
+    Limit(out, frames);
+}
+
+void VoiceMixer::Limit(float* out, int frames) {
+    // Instant attack (nothing passes the ceiling), a release of about 0.1 s.
+    const float release = 1.0f - std::exp(-1.0f / (0.1f * static_cast<float>(outputRate_)));
+    for (int i = 0; i < frames; ++i) {
+        float& left = out[2 * i];
+        float& right = out[2 * i + 1];
+        left *= kHeadroom;
+        right *= kHeadroom;
+        const float peak = std::max(std::abs(left), std::abs(right));
+        if (peak * limiterGain_ > kCeiling)
+            limiterGain_ = kCeiling / peak;
+        else
+            limiterGain_ += (1.0f - limiterGain_) * release;
+        left = std::clamp(left * limiterGain_, -kCeiling, kCeiling);
+        right = std::clamp(right * limiterGain_, -kCeiling, kCeiling);
+    }
 }
 
 bool VoiceMixer::MixVoice(Voice& voice, float* out, int frames) const {
     const double length = LengthOf(*voice.clip, voice.samples);
     const double step = 1.0 / outputRate_;
-    const float gain = voice.volume * masterVolume_;
+    const float target = voice.stopping ? 0.0f : voice.volume * voice.level * masterVolume_;
+    const auto glide = static_cast<float>(1.0 / (kRampSeconds * outputRate_));
     const Pcm* pcm = voice.samples;
     const std::size_t total = pcm ? pcm->Frames() : 0;
     const bool stereo = pcm && pcm->channels >= 2;
@@ -99,6 +141,13 @@ bool VoiceMixer::MixVoice(Voice& voice, float* out, int frames) const {
             if (!voice.loop || length <= 0) return false;
             voice.seconds = std::fmod(voice.seconds, length);
         }
+        if (voice.applied < target)
+            voice.applied = std::min(voice.applied + glide, target);
+        else if (voice.applied > target)
+            voice.applied = std::max(voice.applied - glide, target);
+        if (voice.stopping && voice.applied <= 0) return false;
+        float gain = voice.applied;
+        if (!voice.loop) gain *= static_cast<float>(std::min(1.0, (length - voice.seconds) / kRampSeconds));
         if (total > 0 && gain > 0) {
             const double at = voice.seconds * pcm->rate;
             const auto first = std::min(static_cast<std::size_t>(at), total - 1);

@@ -36,16 +36,19 @@ protected:
     std::vector<float> buffer;
 };
 
+// Levels below come out at `kHeadroom` of the sum (0.6).
 TEST_F(VoiceMixerTest, VoicesAddUpAtTheirVolumeAndTheMasterVolume) {
     EXPECT_EQ(Mix(10), (std::pair{0.0f, 0.0f})) << "silence replaces what the buffer held";
     const VoiceId a = mixer.Start({&clip, 1.0f}, &half);
     const VoiceId b = mixer.Start({&clip, 0.5f}, &half);
-    EXPECT_EQ(Mix(10), (std::pair{0.75f, 0.75f})) << "mono plays on both sides";
+    auto both = Mix(10);
+    EXPECT_FLOAT_EQ(both.first, 0.45f) << "mono plays on both sides";
+    EXPECT_FLOAT_EQ(both.second, 0.45f);
     mixer.SetMasterVolume(0.5f);
-    EXPECT_EQ(Mix(10), (std::pair{0.375f, 0.375f}));
+    EXPECT_FLOAT_EQ(Mix(10).first, 0.225f);
     mixer.SetVolume(b, 0);
     mixer.SetMasterVolume(1);
-    EXPECT_EQ(Mix(1), (std::pair{0.5f, 0.5f}));
+    EXPECT_EQ(Mix(1), (std::pair{0.3f, 0.3f}));
     mixer.Stop(a);
     EXPECT_FALSE(mixer.Has(a));
     EXPECT_EQ(Mix(1), (std::pair{0.0f, 0.0f}));
@@ -53,14 +56,14 @@ TEST_F(VoiceMixerTest, VoicesAddUpAtTheirVolumeAndTheMasterVolume) {
     Pcm loud = Constant(0.9f, 50);
     mixer.Start({&clip, 1.0f}, &loud);
     mixer.Start({&clip, 1.0f}, &loud);
-    EXPECT_EQ(Mix(1).first, 1.0f) << "the sum is clipped";
+    EXPECT_FLOAT_EQ(Mix(1).first, VoiceMixer::kCeiling) << "the limiter holds the sum at the ceiling";
 
     Pcm stereo = Constant(0.25f, 50, 2);
     VoiceMixer other(kRate);
     other.Start({&clip, 1.0f}, &stereo);
     std::vector<float> out(2);
     other.Mix(out.data(), 1);
-    EXPECT_EQ(out, (std::vector<float>{0.25f, -0.25f}));
+    EXPECT_EQ(out, (std::vector<float>{0.15f, -0.15f}));
 }
 
 TEST_F(VoiceMixerTest, ClipsEndOrLoopAndPausedVoicesHold) {
@@ -92,7 +95,7 @@ TEST_F(VoiceMixerTest, AVoiceWithoutSamplesPlaysOnSilentlyUntilTheyAreReady) {
     EXPECT_TRUE(mixer.waiting());
     mixer.AttachReady([this](const AudioClip&) { return &half; });
     EXPECT_FALSE(mixer.waiting());
-    EXPECT_EQ(Mix(1), (std::pair{0.5f, 0.5f}));
+    EXPECT_EQ(Mix(1), (std::pair{0.3f, 0.3f}));
 }
 
 TEST_F(VoiceMixerTest, SamplesAtAnotherRateKeepTheirLength) {
