@@ -31,7 +31,7 @@ const char* UsageText() {
            "                [--data-dir DIR] [--config-url URL] [--sandbox FILE] [--service NAME=URL]...\n"
            "                [--log FILE] [--events FILE] [--width W --height H]\n"
            "                [--screenshot FILE [--screenshot-at S]] [--summary FILE|-]\n"
-           "                [--record FILE] [--replay FILE]\n";
+           "                [--record FILE] [--replay FILE] [--audio-out FILE.wav]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -103,6 +103,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--summary", text("--summary", o.summary)},
         {"--record", text("--record", o.record)},
         {"--replay", text("--replay", o.replay)},
+        {"--audio-out", text("--audio-out", o.audioOut)},
     };
     const std::map<std::string, bool*> switches = {
         {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--help", &o.help}, {"-h", &o.help}};

@@ -33,6 +33,7 @@ struct RunOptions {
     std::string summary;  // a path, or "-" for standard output
     std::string record;   // --record: the file the run's input is written to
     std::string replay;   // --replay: the input file fed back
+    std::string audioOut; // --audio-out: the mix is written to this WAV file instead of played
     bool help = false;
 
     static constexpr std::uint64_t kDefaultSeed = 1;

@@ -37,4 +37,8 @@ PcmSource GameMedia::samples() const {
     };
 }
 
+PcmSource GameMedia::renderedSamples() const {
+    return [this](const AudioClip& clip) -> const Pcm* { return soundsLoaded_ ? sounds_.Find(clip.name) : nullptr; };
+}
+
 }  // namespace henstorm

@@ -25,6 +25,9 @@ public:
     const TexturePixels& texturePixels() const { return texturePixels_; }
     /// Samples for the sound device: a clip's once it has rendered, else nullptr.
     PcmSource samples() const;
+    /// Samples rendered on demand: a clip's, rendered here the first time it is asked for (a capture of
+    /// the mix waits for every sound, so it hears what a player would).
+    PcmSource renderedSamples() const;
 
 private:
     ArtBook art_;

@@ -18,6 +18,7 @@
 #include "app/WindowLoop.h"
 #include "app/WindowMemory.h"
 #include "meta/StoredProgress.h"
+#include "platform/audio/CapturingAudioOutput.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/engine/Log.h"
@@ -95,7 +96,7 @@ int Program::Run() {
     RememberWindow();
     world_->NotifyQuit();
     ReportTimings();
-    if (!ran || !WriteRecording(error)) {
+    if (!ran || !WriteRecording(error) || (audioCapture_ && !audioCapture_->WriteWav(options_.audioOut, error))) {
         std::cerr << "henstorm: " << error << "\n";
         return 2;
     }
@@ -110,7 +111,8 @@ int Program::Run() {
 bool Program::Start(std::string& error) {
     if (!OutputFolderExists(options_.screenshot, "--screenshot", error) ||
         (options_.summary != "-" && !OutputFolderExists(options_.summary, "--summary", error)) ||
-        !OutputFolderExists(options_.record, "--record", error) || !LoadReplay(error))
+        !OutputFolderExists(options_.record, "--record", error) ||
+        !OutputFolderExists(options_.audioOut, "--audio-out", error) || !LoadReplay(error))
         return false;
     if (!ResolveDataFolder(options_.dataDir, dataFolder_, error) || !framework_.Configure(options_, error))
         return false;
@@ -208,7 +210,11 @@ bool Program::MakeWorld(std::string& error) {
     plan.seed = options_.seed.value_or(RunOptions::kDefaultSeed);
     plan.scene = options_.scene;
     modules.input = input_.Build(std::move(plan));
-    if (window_) {
+    if (!options_.audioOut.empty()) {
+        auto capture = std::make_unique<CapturingAudioOutput>(media_.renderedSamples());
+        audioCapture_ = capture.get();
+        modules.audio = std::move(capture);
+    } else if (window_) {
         std::string why;
         modules.audio = SdlAudioOutput::Open(media_.samples(), why);
         if (!modules.audio) Log::Info("audio: " + why + "; playing silently");

@@ -14,6 +14,8 @@
 
 namespace henstorm {
 
+class CapturingAudioOutput;
+
 class FrameRenderer;
 class OffscreenSurface;
 class RenderModule;
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<FrameRenderer> renderer_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<World> world_;
+    CapturingAudioOutput* audioCapture_ = nullptr;  // owned by the world's mixer (--audio-out)
     RenderModule* renderModule_ = nullptr;
     RunInput input_;
     FrameworkStart framework_;

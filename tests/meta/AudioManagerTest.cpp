@@ -85,15 +85,15 @@ protected:
     }
     float Peak(double from, double to) const {
         float peak = 0;
-        for (std::size_t i = Frame(from) * 2; i < Frame(to) * 2 && i < audio->samples.size(); ++i)
-            peak = std::max(peak, std::abs(audio->samples[i]));
+        for (std::size_t i = Frame(from) * 2; i < Frame(to) * 2 && i < audio->samples().size(); ++i)
+            peak = std::max(peak, std::abs(audio->samples()[i]));
         return peak;
     }
     // The largest step between neighbouring samples of one channel.
     float LargestStep(double from, double to) const {
         float step = 0;
-        for (std::size_t i = Frame(from) * 2 + 2; i < Frame(to) * 2 && i < audio->samples.size(); ++i)
-            step = std::max(step, std::abs(audio->samples[i] - audio->samples[i - 2]));
+        for (std::size_t i = Frame(from) * 2 + 2; i < Frame(to) * 2 && i < audio->samples().size(); ++i)
+            step = std::max(step, std::abs(audio->samples()[i] - audio->samples()[i - 2]));
         return step;
     }
     static std::size_t Frame(double seconds) { return static_cast<std::size_t>(seconds * CapturedAudio::kRate); }
