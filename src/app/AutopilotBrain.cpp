@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace henstorm {
 namespace {
@@ -21,8 +22,6 @@ constexpr float kPickupWidth = 0.4f;
 constexpr float kNearbyPickup = 0.6f;
 // A pickup seen at rest is about to fall; planning with at least this speed keeps it in view.
 constexpr float kSlowestFall = 1.0f;
-// The horizon is followed in this many straight pieces (for threats that speed up as they fall).
-constexpr int kPieces = 4;
 // Targets this far above a place are in front of its guns.
 constexpr float kAbove = 0.3f;
 // A diver falling faster than this, and no higher than this above the ship, may turn back up; it
@@ -30,10 +29,27 @@ constexpr float kAbove = 0.3f;
 constexpr float kDiving = 0.5f;
 constexpr float kTurnBackHeight = 2.5f;
 constexpr float kClimbSpeed = 5.0f;
+// Rounding room for the test that skips threats far from the ship's way.
+constexpr float kClearSlack = 1e-3f;
 
 float Gauss(float d, float width) {
     const float r = d / width;
     return std::exp(-r * r);
+}
+
+Vector2 PlaceAt(const SeenObject& threat, float t) {
+    return threat.position + threat.velocity * t + threat.acceleration * (0.5f * t * t);
+}
+
+// The index range [first, end) of the ascending `values` v whose span from `from` to v meets
+// [low, high]: those past the box when `from` is short of it, or all when `from` is inside.
+std::pair<std::size_t, std::size_t> Span(const std::vector<float>& values, float from, float low, float high) {
+    if (from < low)
+        return {static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), low) - values.begin()),
+                values.size()};
+    if (from > high)
+        return {0, static_cast<std::size_t>(std::upper_bound(values.begin(), values.end(), high) - values.begin())};
+    return {0, values.size()};
 }
 
 }  // namespace
@@ -44,42 +60,73 @@ void AutopilotView::Clear() {
     pickups.clear();
 }
 
+AutopilotBrain::Box AutopilotBrain::Box::Around(Vector2 a, Vector2 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+AutopilotBrain::Box AutopilotBrain::Box::Widened(float byX, float byY) const {
+    return {minX - byX, minY - byY, maxX + byX, maxY + byY};
+}
+
+AutopilotBrain::Box AutopilotBrain::Box::Joined(const Box& o) const {
+    return {std::min(minX, o.minX), std::min(minY, o.minY), std::max(maxX, o.maxX), std::max(maxY, o.maxY)};
+}
+
+bool AutopilotBrain::Box::Overlaps(const Box& o) const {
+    return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+}
+
 AutopilotBrain::AutopilotBrain(PilotTuning tuning) : tuning_(tuning) {
-    for (int i = 0; i <= kPieces; ++i) times_.push_back(tuning_.horizon * static_cast<float>(i) / kPieces);
+    for (int i = 0; i <= kPieces; ++i) times_[i] = tuning_.horizon * static_cast<float>(i) / kPieces;
+    for (float x = tuning_.minX; x <= tuning_.maxX + 1e-3f; x += tuning_.gridStepX) gridX_.push_back(x);
+    for (float y = tuning_.minY; y <= tuning_.maxY + 1e-3f; y += tuning_.gridStepY) gridY_.push_back(y);
 }
 
 Vector2 AutopilotBrain::Decide(const AutopilotView& view) {
     SelectNearThreats(view);
     focusX_ = FocusX(view);
     AddCandidates(view);
+    WeighDangers(view.ship);
     Vector2 best = Clamp(view.ship);
     float bestCost = std::numeric_limits<float>::max();
-    for (Vector2 place : candidates_) {
-        const float cost = CostOf(view, place);
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const float cost = CostOf(view, i);
         if (cost < bestCost) {
             bestCost = cost;
-            best = place;
+            best = candidates_[i];
         }
     }
     return best;
 }
 
-float AutopilotBrain::CostOf(const AutopilotView& view, Vector2 place) const {
+float AutopilotBrain::CostOf(const AutopilotView& view, std::size_t index) const {
+    const Vector2 place = candidates_[index];
     const float dy = place.y - tuning_.preferredY;
-    return Danger(view.ship, place) - AimReward(view, place) - PickupReward(view, place) +
-           kPull * std::fabs(place.x - focusX_) + kLow * dy * dy +
-           kMove * Vector2::Distance(place, view.ship);
+    return dangers_[index] - AimReward(view, place) - PickupReward(view, place) +
+           kPull * std::fabs(place.x - focusX_) + kLow * dy * dy + kMove * Vector2::Distance(place, view.ship);
 }
 
 void AutopilotBrain::SelectNearThreats(const AutopilotView& view) {
     AddTurnBacks(view);
-    // Only what can come within reach of the ship's possible places during the horizon.
-    nearThreats_.clear();
-    const float shipReach = tuning_.maxSpeed * tuning_.horizon + tuning_.shipRadius + tuning_.margin;
+    // Every way the ship can take lies between the ship and the field it keeps to.
+    const Box field = Box{tuning_.minX, tuning_.minY, tuning_.maxX, tuning_.maxY}.Joined(
+        Box::Around(view.ship, view.ship));
+    // The danger test follows each piece of the flight on its chord, and the threat's place when the
+    // ship stops on the curve; the curve strays from its chord by at most |a| h² / 8 over a piece h.
+    const float piece = tuning_.horizon / kPieces;
+    tracks_.clear();
     auto consider = [&](const SeenObject& threat) {
-        const float reach = shipReach + threat.radius + threat.velocity.Length() * tuning_.horizon +
-                            0.5f * threat.acceleration.Length() * tuning_.horizon * tuning_.horizon;
-        if ((threat.position - view.ship).SqrLength() < reach * reach) nearThreats_.push_back(&threat);
+        Track track;
+        track.threat = &threat;
+        for (int i = 0; i <= kPieces; ++i) {
+            track.at[i] = PlaceAt(threat, times_[i]);
+            const Box point = Box::Around(track.at[i], track.at[i]);
+            track.whole = i == 0 ? point : track.whole.Joined(point);
+        }
+        const float clear = tuning_.shipRadius + threat.radius + tuning_.margin + kClearSlack;
+        track.whole = track.whole.Widened(clear + std::fabs(threat.acceleration.x) * piece * piece / 8,
+                                          clear + std::fabs(threat.acceleration.y) * piece * piece / 8);
+        if (track.whole.Overlaps(field)) tracks_.push_back(track);
     };
     for (const SeenObject& threat : view.threats) consider(threat);
     for (const SeenObject& threat : turnBacks_) consider(threat);
@@ -100,9 +147,8 @@ void AutopilotBrain::AddTurnBacks(const AutopilotView& view) {
 
 void AutopilotBrain::AddCandidates(const AutopilotView& view) {
     candidates_.clear();
-    for (float y = tuning_.minY; y <= tuning_.maxY + 1e-3f; y += tuning_.gridStepY)
-        for (float x = tuning_.minX; x <= tuning_.maxX + 1e-3f; x += tuning_.gridStepX)
-            candidates_.push_back({x, y});
+    for (float y : gridY_)
+        for (float x : gridX_) candidates_.push_back({x, y});
     candidates_.push_back(Clamp(view.ship));
     candidates_.push_back(Clamp({focusX_, view.ship.y}));
     candidates_.push_back(Clamp({focusX_, tuning_.preferredY}));
@@ -110,39 +156,72 @@ void AutopilotBrain::AddCandidates(const AutopilotView& view) {
         candidates_.push_back(Clamp({pickup.position.x, view.ship.y}));
 }
 
-float AutopilotBrain::Danger(Vector2 from, Vector2 place) const {
-    // The ship flies straight to the place at full speed and waits there; each threat follows its
+AutopilotBrain::Way AutopilotBrain::WayTo(Vector2 from, Vector2 place) const {
+    Way way;
+    const Vector2 line = place - from;
+    const float length = line.Length();
+    way.from = from;
+    way.arrival = std::min(length / tuning_.maxSpeed, tuning_.horizon);
+    way.velocity = length > 1e-6f ? line * (tuning_.maxSpeed / length) : Vector2{};
+    for (int i = 0; i <= kPieces; ++i) way.at[i] = from + way.velocity * std::min(times_[i], way.arrival);
+    way.whole = Box::Around(way.at[0], way.at[kPieces]);
+    return way;
+}
+
+void AutopilotBrain::WeighDangers(Vector2 ship) {
+    ways_.clear();
+    for (Vector2 place : candidates_) ways_.push_back(WayTo(ship, place));
+    dangers_.assign(candidates_.size(), 0.0f);
+    const std::size_t columns = gridX_.size();
+    const std::size_t gridSize = columns * gridY_.size();
+    for (const Track& track : tracks_) {
+        // Only the grid places whose ways' boxes meet the threat's reach.
+        const auto [firstColumn, endColumn] = Span(gridX_, ship.x, track.whole.minX, track.whole.maxX);
+        const auto [firstRow, endRow] = Span(gridY_, ship.y, track.whole.minY, track.whole.maxY);
+        for (std::size_t row = firstRow; row < endRow; ++row)
+            for (std::size_t column = firstColumn; column < endColumn; ++column) {
+                const std::size_t i = row * columns + column;
+                dangers_[i] += Worst(track, ways_[i]);
+            }
+        for (std::size_t i = gridSize; i < candidates_.size(); ++i)
+            if (track.whole.Overlaps(ways_[i].whole)) dangers_[i] += Worst(track, ways_[i]);
+    }
+}
+
+float AutopilotBrain::Worst(const Track& track, const Way& way) const {
+    // The ship flies straight to its place at full speed and waits there; the threat follows its
     // velocity and steady acceleration. Cut into pieces short enough that both move in straight
     // lines, each piece's closest approach is found exactly.
-    const Vector2 way = place - from;
-    const float length = way.Length();
-    const float arrival = std::min(length / tuning_.maxSpeed, tuning_.horizon);
-    const Vector2 shipVelocity = length > 1e-6f ? way * (tuning_.maxSpeed / length) : Vector2{};
-    auto shipAt = [&](float t) { return from + shipVelocity * std::min(t, arrival); };
-    float danger = 0;
-    for (const SeenObject* threat : nearThreats_) {
-        auto threatAt = [&](float t) {
-            return threat->position + threat->velocity * t + threat->acceleration * (0.5f * t * t);
-        };
-        const float reach = tuning_.shipRadius + threat->radius;
-        float worst = 0;
-        for (std::size_t i = 0; i + 1 < times_.size(); ++i) {
-            const float t0 = times_[i], t1 = times_[i + 1];
-            const bool split = arrival > t0 && arrival < t1;  // the ship stops inside this piece
-            for (int part = 0; part < (split ? 2 : 1); ++part) {
-                const float a = split && part == 1 ? arrival : t0;
-                const float b = split && part == 0 ? arrival : t1;
-                const Vector2 start = threatAt(a) - shipAt(a);
-                const Vector2 drift = (threatAt(b) - shipAt(b) - start) / (b - a);
-                const float speed2 = drift.SqrLength();
-                const float t =
-                    speed2 > 1e-9f ? std::clamp(-Vector2::Dot(start, drift) / speed2, 0.0f, b - a) : 0;
-                worst = std::max(worst, Penalty((start + drift * t).Length() - reach, a + t));
-            }
+    const SeenObject& threat = *track.threat;
+    const float reach = tuning_.shipRadius + threat.radius;
+    float worst = 0;
+    for (int i = 0; i < kPieces; ++i) {
+        const float t0 = times_[i], t1 = times_[i + 1];
+        const Vector2 start = track.at[i] - way.at[i];
+        const Vector2 end = track.at[i + 1] - way.at[i + 1];
+        if (way.arrival > t0 && way.arrival < t1) {  // the ship stops inside this piece
+            const float t = way.arrival;
+            const Vector2 stop = PlaceAt(threat, t) - (way.from + way.velocity * t);
+            worst = std::max({worst, Closest(start, stop, t0, t, reach), Closest(stop, end, t, t1, reach)});
+        } else {
+            worst = std::max(worst, Closest(start, end, t0, t1, reach));
         }
-        danger += worst;
     }
-    return danger;
+    return worst;
+}
+
+float AutopilotBrain::Closest(Vector2 start, Vector2 end, float from, float to, float reach) const {
+    const float clear = reach + tuning_.margin;
+    // Kept off the ship by more than the margin along one axis the whole piece: nothing to weigh.
+    if (std::min(start.x, end.x) >= clear || std::max(start.x, end.x) <= -clear ||
+        std::min(start.y, end.y) >= clear || std::max(start.y, end.y) <= -clear)
+        return 0;
+    const Vector2 drift = (end - start) / (to - from);
+    const float speed2 = drift.SqrLength();
+    const float t = speed2 > 1e-9f ? std::clamp(-Vector2::Dot(start, drift) / speed2, 0.0f, to - from) : 0;
+    const Vector2 nearest = start + drift * t;
+    if (nearest.SqrLength() >= clear * clear) return 0;  // no nearer than the margin: no root needed
+    return Penalty(nearest.Length() - reach, from + t);
 }
 
 float AutopilotBrain::Penalty(float gap, float time) const {

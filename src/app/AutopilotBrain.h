@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/base/Vector2.h"
@@ -64,10 +65,12 @@ struct PilotTuning {
 
 /// The pilot's judgement, free of the engine: from what it sees, the place the ship should head for.
 /// It weighs each place on a grid (and a few exact ones: under the nearest target, under a falling
-/// pickup) by the danger along the way there over the next second, how well it lines the guns up with
+/// pickup) by the danger along the way there over the horizon, how well it lines the guns up with
 /// enemies above, pickups falling onto it, and staying low and calm. A diving enemy near the ship's
-/// height counts twice: on its way down and as if it turned back up where it is. Not thread-safe; keeps
-/// scratch storage between calls so deciding does not allocate in steady state.
+/// height counts twice: on its way down and as if it turned back up where it is. Dangers are weighed
+/// threat by threat, on only the places whose ways pass near the threat's reach: a box query on the
+/// grid, so a screen full of bullets far from the ship costs little. Not thread-safe; keeps scratch
+/// storage between calls so deciding does not allocate in steady state.
 class AutopilotBrain {
 public:
     explicit AutopilotBrain(PilotTuning tuning = {});
@@ -79,12 +82,49 @@ public:
     const PilotTuning& tuning() const { return tuning_; }
 
 private:
-    /// The weighed cost of heading for `place` (lower is better), with this decision's threats and focus.
-    float CostOf(const AutopilotView& view, Vector2 place) const;
+    /// The horizon is followed in this many straight pieces (for threats that speed up as they fall).
+    static constexpr int kPieces = 4;
+
+    /// An axis-aligned box in world units.
+    struct Box {
+        float minX, minY, maxX, maxY;
+        static Box Around(Vector2 a, Vector2 b);
+        Box Widened(float byX, float byY) const;
+        Box Joined(const Box& o) const;
+        bool Overlaps(const Box& o) const;
+    };
+
+    /// A near threat as the danger test follows it: where it is at each cut of the horizon, and the
+    /// box it keeps to over the whole horizon, widened by the clearance so a way clear of the box
+    /// has nothing to fear from it.
+    struct Track {
+        const SeenObject* threat;
+        Vector2 at[kPieces + 1];
+        Box whole;
+    };
+
+    /// The ship's way to a candidate place: straight there at full speed, then waiting.
+    struct Way {
+        Vector2 at[kPieces + 1];
+        Box whole;
+        Vector2 from;
+        Vector2 velocity;
+        float arrival;
+    };
+
+    /// The weighed cost of heading for candidate `index` (lower is better), its danger already weighed.
+    float CostOf(const AutopilotView& view, std::size_t index) const;
     void SelectNearThreats(const AutopilotView& view);
     void AddTurnBacks(const AutopilotView& view);
     void AddCandidates(const AutopilotView& view);
-    float Danger(Vector2 from, Vector2 place) const;
+    Way WayTo(Vector2 from, Vector2 place) const;
+    /// Fills `dangers_`: each near threat weighed on the places whose ways come near it.
+    void WeighDangers(Vector2 ship);
+    /// The heaviest penalty the threat puts on the way over the horizon.
+    float Worst(const Track& track, const Way& way) const;
+    /// The penalty of one straight piece of flight, from `from` to `to` seconds, over which the
+    /// threat's place relative to the ship goes from `start` to `end`; `reach` is touching distance.
+    float Closest(Vector2 start, Vector2 end, float from, float to, float reach) const;
     float Penalty(float gap, float time) const;
     float AimReward(const AutopilotView& view, Vector2 place) const;
     float FocusX(const AutopilotView& view) const;
@@ -92,10 +132,15 @@ private:
     Vector2 Clamp(Vector2 place) const;
 
     PilotTuning tuning_;
-    std::vector<const SeenObject*> nearThreats_;
+    float times_[kPieces + 1];  // where the horizon is cut into straight pieces of flight
+    std::vector<Track> tracks_;
     std::vector<SeenObject> turnBacks_;  // divers as they would be if they turned back up now
+    // The places weighed: first the grid, row by row (gridX_ across, gridY_ up), then the exact ones.
+    std::vector<float> gridX_;
+    std::vector<float> gridY_;
     std::vector<Vector2> candidates_;
-    std::vector<float> times_;  // where the horizon is cut into straight pieces of flight
+    std::vector<Way> ways_;        // one per candidate
+    std::vector<float> dangers_;   // one per candidate
     float focusX_ = 0;
 };
 

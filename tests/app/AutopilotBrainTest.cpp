@@ -77,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A flock dive: slow at first, falling ever faster.
         ThreatCase{"DiverSpeedingUp", {0, -3.8f}, Moving({-0.4f, -0.8f}, {0.3f, -2.0f}, 0.34f, {0, -4.0f})},
         ThreatCase{"OrbFromTheSide", {0, -3.4f}, Moving({-2.0f, -3.4f}, {1.6f, 0}, 0.12f)},
-        ThreatCase{"RockInTheLane", {0.3f, -3.4f}, Moving({0.3f, 1.0f}, {0, -2.0f}, 0.34f)}),
+        ThreatCase{"RockInTheLane", {0.3f, -3.4f}, Moving({0.3f, 1.0f}, {0, -2.0f}, 0.34f)},
+        // From the top of the screen, fast: far off now, on the ship within the horizon.
+        ThreatCase{"FireballFromTheTop", {-0.6f, -3.4f}, Moving({-0.6f, 4.5f}, {0, -9.0f}, 0.2f)},
+        // Dragged below the field it keeps to, the ship must still see what falls on it there.
+        ThreatCase{"EggOnAShipBelowTheField", {0, -4.7f}, Moving({0, -3.0f}, {0, -3.0f}, 0.12f)}),
     [](const testing::TestParamInfo<ThreatCase>& info) { return std::string(info.param.name); });
 
 // A flock member dives past the ship to where the ship was, then climbs straight back to its place.
