@@ -11,6 +11,7 @@
 #include "app/DataFolder.h"
 #include "app/HeadlessLoop.h"
 #include "app/RunInput.h"
+#include "app/RewardsReport.h"
 #include "app/RunLimit.h"
 #include "app/SceneEntry.h"
 #include "app/Screenshot.h"
@@ -301,6 +302,7 @@ void Program::FillSummary() {
         summary_.highScore =
             watch_.lastEndless() ? progress.EndlessHighScore(0) : progress.HighScore(watch_.lastLevel());
     framework_.Fill(summary_);
+    FillRewards(*world_, summary_.rewards);
 }
 
 void Program::ReportTimings() const {

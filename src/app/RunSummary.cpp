@@ -35,6 +35,17 @@ std::string RunSummary::ToJson() const {
                       {"isDebug", framework.isDebug},
                       {"country", framework.country},
                       {"countryCode", framework.countryCode}};
+    nlohmann::ordered_json r = {{"wheelCoins", rewards.wheelCoins},
+                                {"dailyRewardCoins", rewards.dailyRewardCoins},
+                                {"dailyEventCoins", rewards.dailyEventCoins}};
+    if (rewards.dailyRewardUnlockSeconds) {
+        r["dailyRewardUnlockSeconds"] = *rewards.dailyRewardUnlockSeconds;
+        r["dailyRewardUnlockAt"] = rewards.dailyRewardUnlockAt;
+    }
+    r["worldClock"] = rewards.worldClock;
+    r["worldClockNow"] = rewards.worldClockNow;
+    r["worldClockCycles"] = rewards.worldClockCycles;
+    j["rewards"] = r;
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -24,6 +24,20 @@ struct FrameworkSummary {
     std::string countryCode;
 };
 
+/// The home screen's rewards and the framework's world clock (the member "rewards").
+struct RewardsSummary {
+    int wheelCoins = 0;        // paid this run by the lucky wheel
+    int dailyRewardCoins = 0;  // by the daily reward
+    int dailyEventCoins = 0;   // by the daily event
+    /// Seconds until the daily reward can be claimed (0: claimable); none without one on screen.
+    std::optional<double> dailyRewardUnlockSeconds;
+    /// That moment in local time ("yyyy/MM/dd HH:mm:ss"), when locked.
+    std::string dailyRewardUnlockAt;
+    std::string worldClock = "none";  // "none" (no manager), "pending", "set" or "error"
+    std::string worldClockNow;        // the trusted time, once set
+    int worldClockCycles = 0;
+};
+
 /// A boss fight as its health bar saw it: hit points at the start and left at the end (never below 0).
 struct BossReport {
     int start = 0;
@@ -51,6 +65,7 @@ struct RunSummary {
     double wallSeconds = 0;
     std::vector<SceneVisit> scenes;
     FrameworkSummary framework;
+    RewardsSummary rewards;
 
     /// Simulated seconds per wall-clock second.
     double speedFactor() const { return wallSeconds > 0 ? simSeconds / wallSeconds : 0; }

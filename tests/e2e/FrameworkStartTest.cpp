@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ctime>
 #include <random>
 #include <sstream>
 #include <string>
@@ -141,6 +142,23 @@ TEST_F(FrameworkStartTest, TheIpServiceFillsTheCountry) {
     EXPECT_EQ(summary["framework"]["country"], "Vietnam");
     EXPECT_EQ(summary["framework"]["countryCode"], "VN");
     EXPECT_EQ(server.Gets("/json"), 1);
+}
+
+// The world clock of the start-up scene asks the clock service once; its time is trusted and reported.
+TEST_F(FrameworkStartTest, TheClockServiceSetsTheWorldClock) {
+    LocalServer server;
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M+00:00", &utc);
+    server.Answer("/api/json/est/now", std::string(R"({"currentDateTime": ")") + stamp + R"(", "serviceResponse": null})");
+    const nlohmann::json summary =
+        Run({"--scene", "Testbed", "--seconds", "1", "--service", "clock=" + server.Url()});
+    ASSERT_TRUE(summary.is_object());
+    EXPECT_EQ(summary["rewards"]["worldClock"], "set");
+    EXPECT_EQ(summary["rewards"]["worldClockCycles"], 1);
+    EXPECT_EQ(server.Gets("/api/json/est/now"), 1);
 }
 
 TEST_F(FrameworkStartTest, TheSandboxFilePlaysTheConsentOutcomes) {
