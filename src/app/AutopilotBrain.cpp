@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+
+
 namespace henstorm {
 namespace {
 
@@ -29,6 +31,8 @@ constexpr float kAbove = 0.3f;
 constexpr float kDiving = 0.5f;
 constexpr float kTurnBackHeight = 2.5f;
 constexpr float kClimbSpeed = 5.0f;
+// Pieces of the horizon over which a homing bullet is followed.
+constexpr int kChasedPieces = 2;
 // Rounding room for the test that skips threats far from the ship's way.
 constexpr float kClearSlack = 1e-3f;
 
@@ -118,14 +122,20 @@ void AutopilotBrain::SelectNearThreats(const AutopilotView& view) {
     auto consider = [&](const SeenObject& threat) {
         Track track;
         track.threat = &threat;
-        for (int i = 0; i <= kPieces; ++i) {
-            track.at[i] = PlaceAt(threat, times_[i]);
-            const Box point = Box::Around(track.at[i], track.at[i]);
-            track.whole = i == 0 ? point : track.whole.Joined(point);
-        }
         const float clear = tuning_.shipRadius + threat.radius + tuning_.margin + kClearSlack;
-        track.whole = track.whole.Widened(clear + std::fabs(threat.acceleration.x) * piece * piece / 8,
-                                          clear + std::fabs(threat.acceleration.y) * piece * piece / 8);
+        if (threat.homes) {
+            // It may head anywhere the ship goes, no faster than it flies.
+            const float range = threat.velocity.Length() * tuning_.horizon + clear;
+            track.whole = Box::Around(threat.position, threat.position).Widened(range, range);
+        } else {
+            for (int i = 0; i <= kPieces; ++i) {
+                track.at[i] = PlaceAt(threat, times_[i]);
+                const Box point = Box::Around(track.at[i], track.at[i]);
+                track.whole = i == 0 ? point : track.whole.Joined(point);
+            }
+            track.whole = track.whole.Widened(clear + std::fabs(threat.acceleration.x) * piece * piece / 8,
+                                              clear + std::fabs(threat.acceleration.y) * piece * piece / 8);
+        }
         if (track.whole.Overlaps(field)) tracks_.push_back(track);
     };
     for (const SeenObject& threat : view.threats) consider(threat);
@@ -193,21 +203,37 @@ float AutopilotBrain::Worst(const Track& track, const Way& way) const {
     // velocity and steady acceleration. Cut into pieces short enough that both move in straight
     // lines, each piece's closest approach is found exactly.
     const SeenObject& threat = *track.threat;
+    Vector2 chasing[kPieces + 1];
+    if (threat.homes) Chase(threat, way, chasing);
+    const Vector2* at = threat.homes ? chasing : track.at;
     const float reach = tuning_.shipRadius + threat.radius;
     float worst = 0;
     for (int i = 0; i < kPieces; ++i) {
         const float t0 = times_[i], t1 = times_[i + 1];
-        const Vector2 start = track.at[i] - way.at[i];
-        const Vector2 end = track.at[i + 1] - way.at[i + 1];
+        const Vector2 start = at[i] - way.at[i];
+        const Vector2 end = at[i + 1] - way.at[i + 1];
         if (way.arrival > t0 && way.arrival < t1) {  // the ship stops inside this piece
             const float t = way.arrival;
-            const Vector2 stop = PlaceAt(threat, t) - (way.from + way.velocity * t);
+            const Vector2 threatThen =
+                threat.homes ? Vector2::Lerp(at[i], at[i + 1], (t - t0) / (t1 - t0)) : PlaceAt(threat, t);
+            const Vector2 stop = threatThen - (way.from + way.velocity * t);
             worst = std::max({worst, Closest(start, stop, t0, t, reach), Closest(stop, end, t, t1, reach)});
         } else {
             worst = std::max(worst, Closest(start, end, t0, t1, reach));
         }
     }
     return worst;
+}
+
+void AutopilotBrain::Chase(const SeenObject& threat, const Way& way, Vector2 (&at)[kPieces + 1]) const {
+    // Over each piece it heads for where the ship was at the piece's start, as it steers at the ship
+    // every frame. It is followed for the first pieces only: the pilot decides again long before, and
+    // a chase followed to the horizon catches a ship waiting anywhere, which makes every place look
+    // lost alike.
+    const float step = threat.velocity.Length() * tuning_.horizon / kPieces;
+    at[0] = threat.position;
+    for (int i = 0; i < kPieces; ++i)
+        at[i + 1] = i < kChasedPieces ? Vector2::MoveTowards(at[i], way.at[i], step) : at[i];
 }
 
 float AutopilotBrain::Closest(Vector2 start, Vector2 end, float from, float to, float reach) const {

@@ -21,6 +21,8 @@ struct SeenObject {
     /// An enemy that may turn back up: a diving chicken climbs back to its place from the bottom of its
     /// dive, which is about where the ship was when it set off.
     bool turnsBack = false;
+    /// A bullet that steers at the ship at its own speed (an orb: a player knows them by their look).
+    bool homes = false;
 };
 
 /// What the pilot sees in one frame: the ship and the moving things around it.
@@ -122,6 +124,8 @@ private:
     void WeighDangers(Vector2 ship);
     /// The heaviest penalty the threat puts on the way over the horizon.
     float Worst(const Track& track, const Way& way) const;
+    /// Where a homing threat is at each cut of the horizon as it follows the ship along `way`.
+    void Chase(const SeenObject& threat, const Way& way, Vector2 (&at)[kPieces + 1]) const;
     /// The penalty of one straight piece of flight, from `from` to `to` seconds, over which the
     /// threat's place relative to the ship goes from `start` to `end`; `reach` is touching distance.
     float Closest(Vector2 start, Vector2 end, float from, float to, float reach) const;

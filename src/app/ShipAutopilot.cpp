@@ -1,9 +1,12 @@
 #include "app/ShipAutopilot.h"
 
+#include <string_view>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace henstorm {
 namespace {
@@ -16,6 +19,14 @@ constexpr float kCoinRadius = 0.2f;
 constexpr float kItemValue = 2.5f;
 constexpr float kCloverValue = 3.0f;
 constexpr float kFallbackFrameSeconds = 1.0f / 60.0f;
+constexpr const char* kBulletTag = "EnemyBullet";
+// The look of the bullets that steer at the ship.
+constexpr const char* kHomingLook = "bullet_orb";
+
+bool LooksHoming(const GameObject& bullet) {
+    const auto* renderer = bullet.GetComponent<SpriteRenderer>();
+    return renderer && renderer->sprite && renderer->sprite->name == kHomingLook;
+}
 
 Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
 
@@ -57,7 +68,7 @@ void ShipAutopilot::Look(World& world, Vector2 ship) {
     view_.ship = ship;
     See(world, "enemy", kEnemyRadius, 0, view_.threats, &view_.targets, true);
     See(world, "boss", kBossRadius, 0, view_.threats, &view_.targets);
-    See(world, "EnemyBullet", kBulletRadius, 0, view_.threats);
+    See(world, kBulletTag, kBulletRadius, 0, view_.threats);
     See(world, "Coin", kCoinRadius, 1, view_.pickups);
     See(world, "Item", kCoinRadius, kItemValue, view_.pickups);
     See(world, "Clover", kCoinRadius, kCloverValue, view_.pickups);
@@ -65,12 +76,14 @@ void ShipAutopilot::Look(World& world, Vector2 ship) {
 
 void ShipAutopilot::See(World& world, const char* tag, float radius, float value,
                         std::vector<SeenObject>& into, std::vector<SeenObject>* alsoInto, bool turnsBack) {
+    const bool bullets = std::string_view(tag) == kBulletTag;
     found_.clear();
     world.FindAllWithTag(tag, found_);
     for (const GameObject* object : found_) {
         const Vector2 position = Flat(object->transform().position());
         const Motion motion = motion_.Observe(object->handle(), position);
-        const SeenObject seen{position, motion.velocity, motion.acceleration, radius, value, turnsBack};
+        SeenObject seen{position, motion.velocity, motion.acceleration, radius, value, turnsBack};
+        seen.homes = bullets && LooksHoming(*object);
         into.push_back(seen);
         if (alsoInto) alsoInto->push_back(seen);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "app/AutopilotBrain.h"
 
@@ -106,6 +107,39 @@ TEST(AutopilotBrain, KeepsClearOfADiverThatTurnsBack) {
         diver.position += diver.velocity * kFrame;
         closest = std::min(
             closest, Vector2::Distance(diver.position, view.ship) - diver.radius - brain.tuning().shipRadius);
+    }
+    EXPECT_GT(closest, 0.0f);
+}
+
+// Orbs steer at the ship wherever it goes; seen as flying straight on, they corner a ship that
+// starts by the wall.
+TEST(AutopilotBrain, OutrunsOrbsThatSteerAtIt) {
+    struct Orb {
+        Vector2 position;
+        float speed;
+    };
+    std::vector<Orb> orbs = {{{1.0f, -2.6f}, 2.4f}, {{2.4f, -1.5f}, 1.6f}, {{0, -4.2f}, 2.4f}};
+    AutopilotBrain brain;
+    AutopilotView view;
+    view.ship = {2.2f, -3.8f};
+    Vector2 goal = view.ship;
+    float closest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame * kFrame < 4.0f; ++frame) {  // about an orb's life
+        if (frame % kFramesPerDecision == 0) {
+            view.threats.clear();
+            for (const Orb& orb : orbs) {
+                SeenObject seen = Moving(orb.position, (view.ship - orb.position).Normalized() * orb.speed, 0.12f);
+                seen.homes = true;
+                view.threats.push_back(seen);
+            }
+            goal = brain.Decide(view);
+        }
+        view.ship = Vector2::MoveTowards(view.ship, goal, brain.tuning().maxSpeed * kFrame);
+        for (Orb& orb : orbs) {
+            orb.position = Vector2::MoveTowards(orb.position, view.ship, orb.speed * kFrame);
+            closest = std::min(closest, Vector2::Distance(orb.position, view.ship) - 0.12f -
+                                            brain.tuning().shipRadius);
+        }
     }
     EXPECT_GT(closest, 0.0f);
 }

@@ -342,28 +342,27 @@ def endless_lap(lap):
     sides = [-1, 1] * 4
     fast = 0.3 * lap  # rocks, loops and divers speed up lap by lap
     rows = fm.block(range(min(lap + 1, 3)))
-    firing = FIRING if lap > 1 else QUIET  # the first two laps hold their fire
-    hunting = FIRING if lap > 2 else QUIET  # from the fourth lap on, every flock fires
+    firing = FIRING if lap > 2 else QUIET  # the first three laps' flocks hold their fire
     made = [
         wave(firing, shape(rows, ["left", "right", "top"], [a, b]),
              sweepers([hunter] * hunters, sides[:hunters], begin=3.0, gap=1.5, speed=2.0 + fast)),
         wave(dives(n, lap > 1), shape(fm.chevron(2.0) + fm.row(0), ["swirl_left", "swirl_right"], [a, b])),
         wave(firing, loop([a, b] * 5, [LEFT_RING, RIGHT_RING], gap=0.4, speed=3.4 + fast),
              rocks(LANES_C[:3 + lap], begin=2.0, gap=0.9, speed=2.4 + fast)),
-        wave(hunting, divers([GREEN] * min(3 + lap, 7), spread(min(3 + lap, 7)), gap=1.1, speed=3.0 + fast),
+        wave(firing, divers([GREEN] * min(3 + lap, 7), spread(min(3 + lap, 7)), gap=1.1, speed=3.0 + fast),
              sweepers([b] * 2, [1, -1], begin=2.7, speed=2.0 + fast)),
         wave(dives(n, lap > 1), shape(fm.block([0, 1]), ["left", "right"], [b, a])),
         wave(firing, shape(fm.ring(), ["swirl_left", "swirl_right"], [a, b]),
              divers([GOLD] * min(2 + lap, 7), spread(min(2 + lap, 7)), begin=3.0, gap=1.3, speed=3.0 + fast)),
-        wave(hunting, rocks(LANES_A, gap=0.8 - 0.08 * lap, speed=2.6 + fast),
+        wave(firing, rocks(LANES_A, gap=0.8 - 0.08 * lap, speed=2.6 + fast),
              sweepers([a] * hunters, sides[:hunters], begin=1.5, gap=1.2, speed=2.0 + fast)),
         wave(dives(n, lap > 1), shape(fm.arrow() + fm.row(0), ["top", "left", "right"], [a, b, a])),
         wave(firing, loop([b] * 8, [WIDE_RING], speed=3.4 + fast),
              sweepers([GREEN] * hunters, sides[:hunters], begin=3.0, gap=1.4, speed=2.0 + fast)),
         wave(dives(n, lap > 1), shape(fm.block([0, 1, 2]), ["left", "right", "top"], [a, b, a])),
-        wave(hunting, divers([a, b] * 3, [-2.0, -1.2, -0.4, 0.4, 1.2, 2.0], gap=0.9, speed=3.2 + fast),
+        wave(firing, divers([a, b] * 3, [-2.0, -1.2, -0.4, 0.4, 1.2, 2.0], gap=0.9, speed=3.2 + fast),
              rocks(LANES_B, begin=1.0, gap=0.9, speed=2.6 + fast)),
-        wave(hunting, boss(boss_name), sweepers([hunter] * (hunters - 1), sides[:hunters - 1], begin=8.0, gap=3.0)),
+        wave(firing, boss(boss_name), sweepers([hunter] * (hunters - 1), sides[:hunters - 1], begin=8.0, gap=3.0)),
     ]
     return [armoured(w, steel) for w in made]
 
