@@ -217,8 +217,11 @@ TEST(InputRecordingTest, MergedInputGivesThePressToThePrimaryAndCutsTheSecondary
 
     player.Press({90, 90});
     merged.Poll(sample);
-    EXPECT_EQ(sample.pointer, (Vector2{90, 90})) << "the primary's press wins";
+    EXPECT_FALSE(sample.pressed) << "the secondary's press is lifted first";
     EXPECT_TRUE(merged.secondaryCut());
+    merged.Poll(sample);
+    EXPECT_TRUE(sample.pressed);
+    EXPECT_EQ(sample.pointer, (Vector2{90, 90})) << "then the primary's press wins";
     player.Lift();
     merged.Poll(sample);
     EXPECT_FALSE(sample.pressed) << "the secondary's old press does not come back";
@@ -230,6 +233,23 @@ TEST(InputRecordingTest, MergedInputGivesThePressToThePrimaryAndCutsTheSecondary
     merged.Poll(sample);
     EXPECT_TRUE(sample.pressed);
     EXPECT_EQ(sample.pointer, (Vector2{6, 6}));
+
+    // A tap over the secondary's press, with the secondary lifting while it is cut (as the autopilot
+    // does): a lift, the tap where it landed, its release, and only then the secondary again.
+    player.Tap({40, 40});
+    merged.Poll(sample);
+    EXPECT_FALSE(sample.pressed);
+    pilot.Lift();
+    merged.Poll(sample);
+    EXPECT_TRUE(sample.pressed);
+    EXPECT_EQ(sample.pointer, (Vector2{40, 40}));
+    EXPECT_TRUE(merged.secondaryCut());
+    merged.Poll(sample);
+    EXPECT_FALSE(sample.pressed);
+    pilot.Press({7, 7});
+    merged.Poll(sample);
+    EXPECT_TRUE(sample.pressed);
+    EXPECT_EQ(sample.pointer, (Vector2{7, 7}));
 
     pilot.SetFocus(false);
     merged.Poll(sample);
