@@ -200,8 +200,8 @@ void AutopilotBrain::WeighDangers(Vector2 ship) {
 
 float AutopilotBrain::Worst(const Track& track, const Way& way) const {
     // The ship flies straight to its place at full speed and waits there; the threat follows its
-    // velocity and steady acceleration. Cut into pieces short enough that both move in straight
-    // lines, each piece's closest approach is found exactly.
+    // velocity and steady acceleration, or chases the ship. Cut into pieces short enough that both
+    // move in straight lines, each piece's closest approach is found exactly.
     const SeenObject& threat = *track.threat;
     Vector2 chasing[kPieces + 1];
     if (threat.homes) Chase(threat, way, chasing);
