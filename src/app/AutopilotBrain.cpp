@@ -124,8 +124,8 @@ void AutopilotBrain::SelectNearThreats(const AutopilotView& view) {
         track.threat = &threat;
         const float clear = tuning_.shipRadius + threat.radius + tuning_.margin + kClearSlack;
         if (threat.homes) {
-            // It may head anywhere the ship goes, no faster than it flies.
-            const float range = threat.velocity.Length() * tuning_.horizon + clear;
+            // It may head anywhere the ship goes, no faster than it flies, for as long as it is chased.
+            const float range = threat.velocity.Length() * piece * kChasedPieces + clear;
             track.whole = Box::Around(threat.position, threat.position).Widened(range, range);
         } else {
             for (int i = 0; i <= kPieces; ++i) {
