@@ -8,4 +8,8 @@ ObjectRef::ObjectRef(const GameObject* object) : handle_(object ? object->handle
 
 GameObject* ObjectRef::Get() const { return static_cast<GameObject*>(Object::Resolve(handle_)); }
 
+void ObjectRef::SetActive(bool active) const {
+    if (GameObject* object = Get()) object->SetActive(active);
+}
+
 }  // namespace henstorm

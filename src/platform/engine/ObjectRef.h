@@ -19,6 +19,8 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const ObjectRef& other) const { return handle_ == other.handle_; }
     Handle handle() const { return handle_; }
+    /// Switches the live object on or off (`GameObject::SetActive`); nothing when it is gone.
+    void SetActive(bool active) const;
 
 private:
     Handle handle_;
