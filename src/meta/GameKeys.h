@@ -31,8 +31,9 @@ struct GameKeys {
         "BestScoreAll", 0, 0, INT_MAX,
         "victory screen and the endless failure screen: the last final score, overwritten"};
     /// Read with the run's own score as the default.
-    static constexpr IntSetting HighScoreEndless{"HighScoreEndless", 0, 0, INT_MAX,
-                                                 "read by the endless failure screen"};
+    static constexpr IntSetting HighScoreEndless{
+        "HighScoreEndless", 0, 0, INT_MAX,
+        "end screens of the endless scene, only with a higher score: the endless mode's best"};
     static constexpr IntSetting Level{"Level", 0, 0, kLevelCount - 1,
                                       "level map: the index (from 0) of the level last chosen"};
     /// A `ShopItem`; values that name no item deliver nothing.

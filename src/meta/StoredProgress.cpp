@@ -49,6 +49,12 @@ int StoredProgress::EndlessHighScore(int fallback) const {
     return store_ ? GameKeys::HighScoreEndless.Read(*store_, fallback) : fallback;
 }
 
+int StoredProgress::OfferEndlessScore(int score) {
+    if (!store_) return score;
+    const int best = std::max(EndlessHighScore(score), score);
+    return GameKeys::HighScoreEndless.Write(*store_, best);
+}
+
 bool StoredProgress::TakeBoughtItem(ShopItem item) {
     if (!store_ || GameKeys::BoughtItem.Read(*store_) != static_cast<int>(item)) return false;
     GameKeys::BoughtItem.Write(*store_, static_cast<int>(ShopItem::None));

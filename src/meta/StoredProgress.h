@@ -38,6 +38,10 @@ public:
     /// The stored endless record ("HighScoreEndless"), or `fallback` when there is none.
     int EndlessHighScore(int fallback) const;
 
+    /// The endless scene's best score: "HighScoreEndless" becomes the higher of what it holds and
+    /// `score` (a first run's score when it holds nothing). Returns the best.
+    int OfferEndlessScore(int score);
+
     /// True when `item` was bought for this level, and then "BoughtItem" goes back to none: whoever
     /// delivers the item takes it.
     bool TakeBoughtItem(ShopItem item);

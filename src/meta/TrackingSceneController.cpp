@@ -7,6 +7,10 @@ namespace henstorm {
 
 GameState TrackingSceneController::CurrentState() { return THIS ? THIS->gameState : GameState::HomeScene; }
 
+void TrackingSceneController::SetCurrentState(GameState state) {
+    if (THIS) THIS->gameState = state;
+}
+
 void TrackingSceneController::Awake() {
     THIS.ClaimLongLived(*this);
     gameState = GameState::HomeScene;

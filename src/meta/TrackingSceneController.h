@@ -17,6 +17,8 @@ public:
 
     /// The live tracker's state, or `HomeScene` when there is none.
     static GameState CurrentState();
+    /// Sets the live tracker's state; nothing when there is none.
+    static void SetCurrentState(GameState state);
 
     void Awake() override;
     void OnDestroy() override;
