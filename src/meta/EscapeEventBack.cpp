@@ -1,0 +1,35 @@
+#include "meta/EscapeEventBack.h"
+
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace henstorm {
+
+void EscapeEventBack::OnClick() {
+    Time::SetTimeScale(1);
+    if (leaveTheApplication) {
+        Panel.SetActive(false);
+        Map_Object.SetActive(true);
+    }
+    // One load at a time: a second press while the scene is on its way changes nothing.
+    if (!sceneName.empty() && !pendingLoad_) pendingLoad_ = SceneManager::LoadSceneAsync(sceneName);
+}
+
+void EscapeEventBack::OnEnable() { Map_Object.SetActive(false); }
+
+void EscapeEventBack::Update() {
+    if (pendingLoad_ && !pendingLoad_->isDone) Time::SetTimeScale(1);
+    if (Input::GetKeyDown(KeyCode::Escape)) OnClick();
+}
+
+HENSTORM_REGISTER_COMPONENT(EscapeEventBack, [](ComponentDeclaration<EscapeEventBack>& d) {
+    d.Field("sceneName", &EscapeEventBack::sceneName);
+    d.Field("Map_Object", &EscapeEventBack::Map_Object);
+    d.Field("Panel", &EscapeEventBack::Panel);
+    d.Field("leaveTheApplication", &EscapeEventBack::leaveTheApplication);
+    d.Method("OnClick", &EscapeEventBack::OnClick);
+});
+
+}  // namespace henstorm

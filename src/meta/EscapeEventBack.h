@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace henstorm {
+
+/// A panel's back-key handler: while the panel is open it stands in for the screen's own handler
+/// (`Map_Object`, hidden when this one is enabled); the back key closes the panel and gives the key back
+/// to the screen, or leaves for `sceneName`. Main thread.
+class EscapeEventBack : public Behaviour {
+public:
+    /// When not empty, the back key loads this scene in the background. Scene data.
+    std::string sceneName;
+    /// The screen's own back-key handler, hidden while this one is enabled. Scene data.
+    ObjectRef Map_Object;
+    /// The panel closed by the back key when `leaveTheApplication` is set. Scene data.
+    ObjectRef Panel;
+    bool leaveTheApplication = false;
+
+    /// What the back key does: time scale 1; closes `Panel` and shows `Map_Object` when
+    /// `leaveTheApplication` is set; starts loading `sceneName` when it is set.
+    void OnClick();
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    std::shared_ptr<AsyncOperation> pendingLoad_;
+};
+
+}  // namespace henstorm
