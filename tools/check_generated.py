@@ -12,7 +12,7 @@ import tempfile
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 ASSETS = os.path.join(ROOT, "assets")
-GENERATORS = ["tools/levels/make_levels.py", "tools/testbed/make_testbed.py"]
+GENERATORS = ["tools/levels/make_levels.py", "tools/screens/make_screens.py", "tools/testbed/make_testbed.py"]
 
 
 def differences(left, right, prefix=""):

@@ -63,9 +63,11 @@ TEST_F(AutoplayRunTest, Level1IsFlownToAnEndWithAFullSummary) {
     EXPECT_NEAR(summary["simSeconds"].get<double>() - summary["time"].get<int>(), 1.5, 1.0);
     if (result == "victory") {
         EXPECT_EQ(summary["wave"], summary["maxwave"]);
-        // The run's coins are paid into the stored total (a coin may still land in the last second).
-        EXPECT_GE(summary["coinsStored"].get<int>(), summary["coinsRun"].get<int>() - 3);
-        EXPECT_LE(summary["coinsStored"].get<int>(), summary["coinsRun"].get<int>());
+        // The run's coins (a coin may still land in the last second) and the victory panel's score bonus
+        // of 5 coins a thousand points are paid into the stored total.
+        const int paid = summary["coinsRun"].get<int>() + summary["score"].get<int>() / 1000 * 5;
+        EXPECT_GE(summary["coinsStored"].get<int>(), paid - 3);
+        EXPECT_LE(summary["coinsStored"].get<int>(), paid);
     }
 }
 

@@ -88,7 +88,9 @@ TEST_F(CampaignRunTest, TheAutopilotBeatsTheBossesFromWhatItSees) {
         ASSERT_TRUE(summary.contains("boss"));
         EXPECT_EQ(summary["boss"]["start"], c.bossHealth);
         EXPECT_EQ(summary["boss"]["end"], 0) << "killed";
-        EXPECT_EQ(summary["coinsStored"], summary["coinsRun"]) << "a victory pays the whole run's coins";
+        EXPECT_EQ(summary["coinsStored"].get<int>(),
+                  summary["coinsRun"].get<int>() + summary["score"].get<int>() / 1000 * 5)
+            << "a victory pays the whole run's coins and the score bonus";
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(FrameworkStartTest, AFreshStartShowsTheSplashThenItsNextSceneOnTheBuiltIn
     ASSERT_EQ(scenes.size(), 2u) << scenes.dump();
     EXPECT_EQ(scenes[0]["name"], "Splash");
     EXPECT_EQ(scenes[0]["at"], 0.0);
-    EXPECT_EQ(scenes[1]["name"], "Level1");
+    EXPECT_EQ(scenes[1]["name"], "Main");
     // The splash's timeWait (2 s) after the half-second tracking step, give or take a frame or two.
     EXPECT_GE(scenes[1]["at"].get<double>(), 2.5);
     EXPECT_LE(scenes[1]["at"].get<double>(), 2.55);

@@ -1,92 +1,22 @@
-"""The heads-up display "Canvas" (1080 x 1920 reference) with the pause, victory and failure panels.
+"""The heads-up display "Canvas" (1080 x 1920 reference) with the pause, victory and failure panels and
+the pre-level shop (panels.py).
 
 The children's order matters: the ship's clover rain shows the canvas's sixth child (index 5), the
 good-luck banner.
 """
 
-from scenefile import ref, sprite
-
-WHITE = [1, 1, 1, 1]
-GOLD = [1, 0.85, 0.3, 1]
-SHADE = [0, 0, 0.08, 0.72]
+import panels
+from scenefile import ref
+from widgets import GOLD, canvas, image, label, rect, stretch
 
 # Where the coin counter sits in the world, for coins flying to it (the object tagged "Finish").
 COIN_COUNTER_WORLD = (-2.38, 4.22)
 
 
-def rect(anchor, position, size, pivot=None):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "pivot": list(pivot or anchor), "anchoredPosition": list(position), "sizeDelta": list(size)}
-
-
-def stretch():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
-
-
-def label(text, size, alignment="MiddleCenter", color=WHITE):
-    return {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": alignment}
-
-
-def image(name, color=None):
-    c = {"type": "Image", "sprite": sprite(name)}
-    if color:
-        c["color"] = color
-    return c
-
-
-def button(f, object_id, parent, caption, position, colour="green", on_click=None, submit=False):
-    """A captioned button; `submit` makes it the one the confirm key (Return, a controller's A) clicks."""
-    f.add(object_id, name=caption.title().replace(" ", "") + "Button", parent=parent, components=[
-        rect((0.5, 0.5), position, (520, 150)),
-        image("ui_button_%s_normal" % colour),
-        {"type": "Button", "transition": "SpriteSwap", "pressedSprite": sprite("ui_button_%s_pressed" % colour),
-         "submit": submit, "onClick": on_click or []},
-    ])
-    f.add(object_id + ".text", name="Text", parent=object_id, components=[stretch(), label(caption, 60)])
-
-
-def panel(f, object_id, name, title, caption, colour, title_color=WHITE, on_click=None, behaviours=()):
-    """A full-screen shade with a framed box holding a title and one button; hidden at start. The end
-    screens replace these with their own panels and wire the buttons."""
-    f.add(object_id, name=name, parent="hud", active=False,
-          components=[stretch(), image("ui_panel", SHADE), *behaviours])
-    f.add(object_id + ".box", name="Box", parent=object_id,
-          components=[rect((0.5, 0.5), (0, 60), (860, 640)), image("ui_panel")])
-    f.add(object_id + ".title", name="Title", parent=object_id + ".box",
-          components=[rect((0.5, 1), (0, -70), (800, 200), (0.5, 1)), label(title, 96, color=title_color)])
-    button(f, object_id + ".button", object_id + ".box", caption, (0, -150), colour, on_click, submit=True)
-    return object_id + ".box"
-
-
-def pause_panel(f, endless):
-    """The pause panel: resume, leave (for the level map from a level, for home from the endless
-    scene), the leaderboards, and, in a level, straight home. Hidden at start."""
-    rows = [("resume", "RESUME", "blue"), ("home", "HOME" if endless else "LEVEL MAP", "green"),
-            ("ranking", "RANKING", "orange")]
-    if not endless:
-        rows.append(("backhome", "HOME", "green"))
-    fields = {"resume": "btn_Resume", "home": "btn_Home", "ranking": "btn_Quit", "backhome": "btn_BackHome"}
-    behaviour = {"type": "PauseInGame", "panel_Pause": ref("hud.pausepanel")}
-    for key, _, _ in rows:
-        behaviour[fields[key]] = ref("hud.pausepanel." + key, "Button")
-    f.add("hud.pausepanel", name="PausePanel", parent="hud", active=False,
-          components=[stretch(), image("ui_panel", SHADE), behaviour])
-    box, height = "hud.pausepanel.box", 420 + 180 * len(rows)
-    f.add(box, name="Box", parent="hud.pausepanel",
-          components=[rect((0.5, 0.5), (0, 40), (860, height)), image("ui_panel")])
-    f.add(box + ".title", name="Title", parent=box,
-          components=[rect((0.5, 1), (0, -60), (800, 200), (0.5, 1)), label("PAUSED", 96)])
-    for index, (key, caption, colour) in enumerate(rows):
-        button(f, "hud.pausepanel." + key, box, caption, (0, height // 2 - 390 - 180 * index), colour, submit=key == "resume")
-
-
-def add_hud(f, level_text_hint, endless=False):
+def add_hud(f, level_text_hint, endless=False, ship_id="ship"):
     """Adds the canvas and its widgets; returns the ids the game manager and the ship need. The endless
     scene's failure panel also shows the tenth of the run's coins that a failure there pays."""
-    f.add("hud", name="Canvas", components=[
-        {"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5, "sortingOrder": 10},
-        stretch()])
+    canvas(f, "hud")
     # 0: score, 1: coins, 2-4: wave banners, 5: good-luck banner (the clover rain finds it by index).
     # The score keeps to the left third, so seven digits and more stay clear of the level label.
     f.add("hud.score", name="Score", parent="hud",
@@ -117,13 +47,10 @@ def add_hud(f, level_text_hint, endless=False):
           components=[rect((0.5, 0.5), (0, 0), (96, 96)), image("icon_pause")])
     f.add("hud.hint", name="Hint", parent="hud", active=False,
           components=[rect((0.5, 0), (0, 300), (900, 120)), label("TOUCH THE SHIP TO FLY", 64, color=GOLD)])
-    pause_panel(f, endless)
-    panel(f, "hud.victory", "VictoryPanel", "VICTORY!", "CONTINUE", "green", GOLD)
-    failure_box = panel(f, "hud.failure", "FailurePanel", "SHIP LOST", "TRY AGAIN", "orange")
-    if endless:
-        f.add("hud.failure.share", name="CoinShare", parent=failure_box, components=[
-            rect((0.5, 0.5), (0, 40), (800, 100)), label("0", 72, color=GOLD),
-            {"type": "EndlessCoinEarn", "CoinsEarnText": ref("hud.failure.share", "Text")}])
+    panels.add_pause(f, "hud", "hud.pausepanel", endless)
+    panels.add_victory(f, "hud", "hud.victory", "shop")
+    panels.add_failure(f, "hud", "hud.failure", "shop", ship_id, endless)
+    panels.add_shop(f, "hud", "shop")
     f.add("coincounter", name="CoinCounter", tag="Finish", position=COIN_COUNTER_WORLD + (0,))
     return {
         "score": ref("hud.score", "Text"), "coins": ref("hud.coins.text", "Text"),

@@ -17,6 +17,7 @@ import bosses  # noqa: E402
 import campaign  # noqa: E402
 import designs  # noqa: E402
 import hud  # noqa: E402
+import panels  # noqa: E402
 import playfield  # noqa: E402
 import prefabs  # noqa: E402
 import ship  # noqa: E402
@@ -86,6 +87,7 @@ def main():
 
     templates = prefabs.all_templates()
     templates.update(bosses.all_templates())
+    templates.update(panels.all_templates())
     os.makedirs(os.path.join(assets, "prefabs"), exist_ok=True)
     for name, f in templates.items():
         write(os.path.join(assets, "prefabs", name + ".json"), f.text())
