@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gameplay/LevelManager.h"
+#include "meta/BeforePlay.h"
+#include "meta/DecoInMain.h"
+#include "meta/SelectLevel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "support/TestWorld.h"
+
+namespace henstorm::test {
+namespace {
+
+// The shipped menu scenes, loaded with a store seeded by each test.
+class MenuScenesTest : public ::testing::Test {
+protected:
+    ~MenuScenesTest() override { LevelManager::CheckBuyHeath = 0; }
+
+    void Open(const char* scene) {
+        world = TestWorld::WithModules(HENSTORM_ASSET_DIR, 1, true);
+        world->UseSettings(store);
+        std::string error;
+        ASSERT_TRUE(world->LoadScene(scene, &error)) << error;
+        world->Step(2);
+    }
+    template <class T>
+    T& Only() {
+        T* found = nullptr;
+        for (GameObject* object : (*world)->objects())
+            if (T* c = object->GetComponent<T>()) found = c;
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    static bool Shown(const ObjectRef& object) { return object && object->activeInHierarchy(); }
+
+    SettingsStore store;
+    std::unique_ptr<TestWorld> world;
+};
+
+TEST_F(MenuScenesTest, TheMapOpensTheLevelsWonAndTheNextAndScrollsToIt) {
+    struct Case {
+        int completed;
+        int playable;   // levels 1 .. playable are interactable
+        bool scrolled;  // below 3 won the map keeps its scene position
+    };
+    for (const Case& c : {Case{0, 1, false}, Case{2, 3, false}, Case{5, 6, true}, Case{23, 23, true}}) {
+        SCOPED_TRACE(c.completed);
+        store.SetInt("LevelCompleted", c.completed);
+        Open("Map_Level");
+        SelectLevel& map = Only<SelectLevel>();
+        ASSERT_EQ(map.btn_Level.size(), 23u);
+        ASSERT_EQ(map.ConnectLV.size(), 22u);
+        for (int i = 0; i < 23; ++i) {
+            SCOPED_TRACE(i);
+            Button& button = *map.btn_Level[i].Get();
+            EXPECT_EQ(button.interactable, i < c.playable);
+            EXPECT_EQ(button.transform().GetChild(0)->gameObject().activeSelf(), i < c.playable - 1) << "done mark";
+            if (i > 0) {
+                EXPECT_EQ(Shown(map.ConnectLV[i - 1]), i < c.playable) << "path segment";
+            }
+        }
+        EXPECT_EQ(map.lastIndex, c.playable - 1);
+        EXPECT_EQ(map.ImageCheck->GetComponentInChildren<Text>()->text, std::to_string(c.playable));
+        const float position = Only<ScrollRect>().verticalNormalizedPosition();
+        if (c.scrolled) {
+            EXPECT_NEAR(position, (c.completed - 1) / 23.0f, 1e-4);
+        } else {
+            EXPECT_NEAR(position, 0, 1e-4) << "the scene's own position, at the bottom";
+        }
+    }
+}
+
+TEST_F(MenuScenesTest, TheEndlessButtonOpensOnceLevelFourIsWonAndVibrationIsOnAgainAtHome) {
+    for (int completed : {3, 4}) {
+        SCOPED_TRACE(completed);
+        store.SetInt("LevelCompleted", completed);
+        DecoInMain::CheckVibrate = 0;
+        Open("Main");
+        DecoInMain& home = Only<DecoInMain>();
+        EXPECT_EQ(home.EndlessBtn->interactable, completed >= 4);
+        EXPECT_EQ(Shown(home.UnlockGameObj), completed < 4);
+        EXPECT_EQ(DecoInMain::CheckVibrate, 1);
+        EXPECT_TRUE(home.VibrateOnObj->activeSelf());
+        EXPECT_FALSE(home.VibrateOffObj->activeSelf());
+    }
+}
+
+TEST_F(MenuScenesTest, TheShopSellsOneItemAVisitAndStartChargesItAndLoadsTheLevel) {
+    struct Case {
+        const char* name;
+        int coins;
+        int item;       // bought first
+        int secondTry;  // pressed after it, 0 for none
+        int boughtItem;
+        int coinsAfterStart;
+    };
+    const Case cases[] = {
+        {"2,999 cannot pay the gun", 2999, 1, 0, 0, 2999},
+        {"2,999 pays the power", 2999, 2, 0, 2, 999},
+        {"exactly 8,000 pays the shield", 8000, 3, 0, 3, 0},
+        {"a second purchase is refused", 20000, 3, 2, 3, 12000},
+        {"power from 5,000", 5000, 2, 1, 2, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelManager::CheckBuyHeath = 0;
+        store.SetInt("Coins", c.coins);
+        store.SetInt("LevelCompleted", 4);
+        Open("Map_Level");
+        Only<SelectLevel>().OnclickButtonLevel(2);
+        world->Step();
+        EXPECT_EQ(store.GetInt("Level"), 2);
+        BeforePlay& shop = Only<BeforePlay>();
+        ASSERT_TRUE(shop.gameObject().activeInHierarchy());
+        EXPECT_EQ(shop.text_Level->text, "LEVEL 3");
+        EXPECT_EQ(shop.text_Gold->text, std::to_string(c.coins));
+        for (int item : {c.item, c.secondTry})
+            if (item != 0) shop.OnClick_Bough(item);
+        EXPECT_EQ(store.GetInt("BoughtItem"), c.boughtItem);
+        EXPECT_EQ(LevelManager::CheckBuyHeath, c.boughtItem == 3 ? 1 : 0);
+        EXPECT_EQ(store.GetInt("Coins"), c.coins) << "nothing is charged before the start";
+        shop.btn_Start->Press();
+        world->Step();
+        EXPECT_EQ((*world)->activeScene().name, "Level3");
+        EXPECT_EQ(store.GetInt("Coins"), c.coinsAfterStart);
+        EXPECT_EQ(Time::timeScale(), 1);
+    }
+}
+
+TEST_F(MenuScenesTest, BackingOutOfTheShopChargesNothingAndRefusesAnotherPurchase) {
+    store.SetInt("Coins", 9000);
+    Open("Map_Level");
+    SelectLevel& map = Only<SelectLevel>();
+    map.OnclickButtonLevel(0);
+    world->Step();
+    BeforePlay& shop = Only<BeforePlay>();
+    shop.OnClick_Bough(3);
+    EXPECT_EQ(shop.text_Gold->text, "1000");
+    shop.btn_Back->Press();
+    world->Step();
+    EXPECT_FALSE(shop.gameObject().activeInHierarchy());
+    EXPECT_EQ(LevelManager::CheckBuyHeath, 0) << "an unpaid shield gives no free revive";
+    map.OnclickButtonLevel(0);
+    world->Step();
+    EXPECT_EQ(shop.text_Gold->text, "9000");
+    EXPECT_EQ(store.GetInt("BoughtItem"), 0);
+    shop.OnClick_Bough(2);
+    EXPECT_EQ(store.GetInt("BoughtItem"), 0) << "one purchase a visit of the scene";
+    EXPECT_EQ(shop.text_Gold->text, "9000");
+}
+
+}  // namespace
+}  // namespace henstorm::test
