@@ -126,9 +126,9 @@ def add_failure(f, parent, object_id, shop_id, ship_id, endless):
 
 # The shop's items: button field, "BoughtItem" value, icon, name, what it does, price.
 SHOP_ITEMS = [
-    ("btn_Bullet", "gun", "pickup_gun0", "NEW GUN", "A laser gun drops in as the level starts", 3000),
+    ("btn_Bullet", "gun", "pickup_gun0", "NEW GUN", "A laser gun from the start", 3000),
     ("btn_Power", "power", "pickup_power", "POWER UP", "Full fire power for six seconds", 2000),
-    ("btn_Heath", "shield", "icon_shield", "SHIELD", "A shield on your ship and one free revive", 8000),
+    ("btn_Heath", "shield", "icon_shield", "SHIELD", "A shield up and one free revive", 8000),
 ]
 # An item card's tint until it is bought; the shop shows a bought one in its full colours.
 ITEM_FOR_SALE = [0.66, 0.7, 0.84, 1]
@@ -156,10 +156,10 @@ def add_item_card(f, object_id, parent, y, art, name, about, price):
     icon(f, object_id + ".icon", object_id, art, (40, 0), 150, anchor=(0, 0.5), pivot=(0, 0.5))
     text(f, object_id + ".name", object_id, name, 58, (216, 40), (560, 80), "MiddleLeft", WHITE,
          anchor=(0, 0.5), pivot=(0, 0.5), name="Name")
-    text(f, object_id + ".about", object_id, about, 36, (216, -40), (380, 100), "MiddleLeft", PALE,
+    text(f, object_id + ".about", object_id, about, 36, (216, -40), (340, 100), "MiddleLeft", PALE,
          anchor=(0, 0.5), pivot=(0, 0.5), name="About")
-    icon(f, object_id + ".coin", object_id, "icon_coin", (-150, -40), 56, anchor=(1, 0.5), pivot=(1, 0.5))
-    text(f, object_id + ".price", object_id, "{:,}".format(price), 50, (-30, -40), (120, 70), "MiddleRight",
+    icon(f, object_id + ".coin", object_id, "icon_coin", (-196, -40), 56, anchor=(1, 0.5), pivot=(1, 0.5))
+    text(f, object_id + ".price", object_id, "{:,}".format(price), 50, (-30, -40), (160, 70), "MiddleRight",
          GOLD, anchor=(1, 0.5), pivot=(1, 0.5), name="Price")
     return ref(object_id, "Button")
 

@@ -158,7 +158,7 @@ def main_scene():
                      on_click=[call("home", "Main", "OnClick_StartEndless")])
     lock = endless + ".lock"
     f.add(lock, name="Locked", parent=endless, components=[stretch()])
-    icon(f, lock + ".icon", lock, "icon_lock", (-70, 4), 96, anchor=(1, 0.5))
+    icon(f, lock + ".icon", lock, "icon_lock", (-54, 4), 88, anchor=(1, 0.5))
     text(f, lock + ".text", lock, "WIN LEVEL 4 TO UNLOCK", 38, (0, -30), (640, 56), color=PALE,
          anchor=(0.5, 0), pivot=(0.5, 1), name="Hint")
     for x, art, colour, method, caption in ((-270, "icon_settings", "blue", "OnClick_Setting", "SETTINGS"),
