@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ClickBinding.h"
@@ -57,6 +58,11 @@ void LevelFailedUIController::OnDisable() {
 }
 
 void LevelFailedUIController::Update() {
+    // The back key leaves as the back button does (the pause key has nothing to pause once a run ended).
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        OnClick_Back();
+        return;
+    }
     if (TakeHeathBtn) TakeHeathBtn->interactable = BridgeCalls::IsRewardAdsReady(false) || LevelManager::CheckBuyHeath == 1;
     if (CountUpFigure::CountScore(text_Score, score_)) return;
     if (CountUpFigure::CountTime(text_Score, text_Time, score_, time_, TextTime)) return;

@@ -12,6 +12,7 @@
 #include "meta/StoredProgress.h"
 #include "meta/TrackingSceneController.h"
 #include "platform/engine/Random.h"
+#include "platform/input/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/pool/Pool.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -74,6 +75,11 @@ void Victory::OnEnable() {
 void Victory::OnDisable() { StopCountSound(); }
 
 void Victory::Update() {
+    // The back key leaves as the back button does (the pause key has nothing to pause once a run ended).
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        OnClick_Back();
+        return;
+    }
     if (CountUpFigure::CountScore(text_Score, score_)) return;
     if (CountUpFigure::CountTime(text_Score, text_Time, score_, time_, TextTime)) return;
     if (const int bonus = CountUpFigure::ValueOf(text_Bonus); bonus < bonusScore) {

@@ -11,7 +11,7 @@ namespace {
 namespace play {
 constexpr const char* kPause = "975 1815";
 constexpr const char* kResume = "540 1180";
-constexpr const char* kRanking = "540 820";
+constexpr const char* kRanking = "420 770";
 }  // namespace play
 
 using GameLoopReplayTest = ProgramRuns;

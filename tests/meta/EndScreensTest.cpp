@@ -5,6 +5,8 @@
 #include "gameplay/RunFixture.h"
 #include "meta/LevelFailedUIController.h"
 #include "meta/Victory.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
 #include "support/CodeScenes.h"
 
@@ -19,6 +21,9 @@ protected:
         auto scenes = std::make_unique<CodeScenes>();
         scenes->scenes = {{"Level3", [](World&) {}}, {"Main", [](World&) {}}, {"Map_Level", [](World&) {}}};
         world->SetSceneSource(std::move(scenes));
+        auto scripted = std::make_unique<ScriptedInput>();
+        keys = scripted.get();
+        world->AddModule(std::make_unique<InputModule>(std::move(scripted)));
         world->LoadSceneNow(0);
         shop = &world->CreateObject("BeforePlay", nullptr, false);
         ship = &world->CreateObject("Player", nullptr, false);
@@ -79,6 +84,7 @@ protected:
 
     GameObject* shop = nullptr;
     GameObject* ship = nullptr;
+    ScriptedInput* keys = nullptr;
 };
 
 TEST_F(EndScreensTest, VictoryCountsEachFigureUpInItsStepsAndKeepsTheBest) {
@@ -215,7 +221,7 @@ TEST_F(EndScreensTest, LeavingGoesToTheMapFromALevelAndHomeFromEndless) {
         const char* name;
         GameState state;
         bool victory;
-        const char* button;
+        const char* button;  // "escape": the back key
         const char* scene;  // nullptr: the shop opens in this scene
         GameState stateAfter;
     };
@@ -227,6 +233,8 @@ TEST_F(EndScreensTest, LeavingGoesToTheMapFromALevelAndHomeFromEndless) {
         {"failure back, endless", GameState::EndlessScene, false, "back", "Main", GameState::HomeScene},
         {"failure back, level", GameState::AdventureScene, false, "back", "Map_Level", GameState::BeforeStart},
         {"failure replay, level", GameState::AdventureScene, false, "replay", nullptr, GameState::AdventureScene},
+        {"victory back key, level", GameState::AdventureScene, true, "escape", "Map_Level", GameState::BeforeStart},
+        {"failure back key, endless", GameState::EndlessScene, false, "escape", "Main", GameState::HomeScene},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,7 +245,12 @@ TEST_F(EndScreensTest, LeavingGoesToTheMapFromALevelAndHomeFromEndless) {
         GameObject& panel = c.victory ? VictoryPanel().gameObject() : FailurePanel().gameObject();
         panel.SetActive(true);
         world.Step();  // the first frame binds the buttons
-        world->Find(c.button)->GetComponent<Button>()->Press();
+        if (std::string(c.button) == "escape") {
+            keys->PressKey(KeyCode::Escape);
+            world.Step();
+        } else {
+            world->Find(c.button)->GetComponent<Button>()->Press();
+        }
         world.Step();
         if (c.scene) {
             EXPECT_EQ(world->activeScene().name, c.scene);
