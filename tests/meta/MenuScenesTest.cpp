@@ -8,6 +8,7 @@
 #include "meta/SelectLevel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -153,6 +154,37 @@ TEST_F(MenuScenesTest, BackingOutOfTheShopChargesNothingAndRefusesAnotherPurchas
     shop.OnClick_Bough(2);
     EXPECT_EQ(store.GetInt("BoughtItem"), 0) << "one purchase a visit of the scene";
     EXPECT_EQ(shop.text_Gold->text, "9000");
+}
+
+TEST_F(MenuScenesTest, TheBackKeyOpensAndClosesTheQuitPanelAtHomeAndLeavesTheMapForHome) {
+    Open("Main");
+    GameObject* quit = (*world)->Find("QuitPanel");
+    EXPECT_EQ(quit, nullptr) << "closed at start";
+    world->input()->PressKey(KeyCode::Escape);
+    world->Step(2);
+    quit = (*world)->Find("QuitPanel");
+    ASSERT_NE(quit, nullptr);
+    world->input()->PressKey(KeyCode::Escape);
+    world->Step(2);
+    EXPECT_FALSE(quit->activeSelf()) << "the back key closes the panel it opened";
+    EXPECT_EQ((*world)->activeScene().name, "Main");
+
+    Open("Map_Level");
+    world->input()->PressKey(KeyCode::Escape);
+    world->Step(2);
+    EXPECT_EQ((*world)->activeScene().name, "Main");
+}
+
+TEST_F(MenuScenesTest, TheLoadingSceneOpensTheStoredSceneOrTheFirstAfterASecond) {
+    for (int stored : {-1, 0, 99}) {
+        SCOPED_TRACE(stored);
+        if (stored >= 0) store.SetInt("ScenesIDLoad", stored);
+        Open("Loading");
+        world->StepSeconds(0.9);
+        EXPECT_EQ((*world)->activeScene().name, "Loading");
+        world->StepSeconds(0.2);
+        EXPECT_EQ((*world)->activeScene().name, "Splash") << "build index 0, also for an index the build lacks";
+    }
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ def add_settings_popup(f, parent, back_key):
         panels.pop_in(),
         {"type": "Settings", "buttonClickSprite": [sprite("ui_toggle_off"), sprite("ui_toggle_on")],
          "buttonMusicGame": ref(box_id + ".music", "Image"), "buttonMusicBackground": ref(box_id + ".sound", "Image")}])
-    title(f, box_id + ".title", box_id, "SETTINGS", GOLD, 100, top=-60)
-    round_button(f, box_id + ".close", box_id, "icon_close", (-70, -70), "orange", size=120, anchor=(1, 1),
+    title(f, box_id + ".title", box_id, "SETTINGS", GOLD, 84, top=-60)
+    round_button(f, box_id + ".close", box_id, "icon_close", (-64, -64), "orange", size=110, anchor=(1, 1),
                  on_click=[call("home", "Main", "OnClick_CloseSetting"), call(shade_id, "EscapeEventBack", "OnClick")],
                  name="CloseButton")
     add_switch_row(f, box_id + ".music", box_id, 170, "icon_music_on", "MUSIC", [
@@ -122,8 +122,8 @@ def add_quit_panel(f, parent, back_key, menu):
          "panel_Exit": ref(p), "ObjectMain": ref(menu)},
         {"type": "EscapeEventBack", "leaveTheApplication": True, "Panel": ref(p), "Map_Object": ref(back_key)}])
     b = box(f, p + ".box", p, (0, 40), (860, 620), components=[panels.pop_in()])
-    title(f, p + ".title", b, "LEAVING ALREADY?", GOLD, 80, top=-70)
-    text(f, p + ".text", b, "Your coins and levels are saved.", 46, (0, 40), (760, 120), color=PALE)
+    title(f, p + ".title", b, "LEAVING ALREADY?", GOLD, 66, top=-60)
+    text(f, p + ".text", b, "Your coins and levels are saved.", 44, (0, 30), (760, 120), color=PALE)
     button(f, p + ".box.yes", b, "QUIT", (-200, -180), "orange", size=(340, 150), font=60)
     button(f, p + ".box.no", b, "PLAY ON", (200, -180), "green", size=(340, 150), font=60,
            on_click=[call(p, "EscapeEventBack", "OnClick")], submit=True)
