@@ -3,6 +3,7 @@
 #include "gameplay/GunShot.h"
 #include "gameplay/PlayScenes.h"
 #include "gameplay/Player.h"
+#include "meta/BridgeCalls.h"
 #include "meta/FXSound.h"
 #include "meta/Music.h"
 #include "meta/TrackingSceneController.h"
@@ -67,11 +68,11 @@ void PauseInGame::OnClick_Home() {
     TrackingSceneController* tracker = TrackingSceneController::THIS;
     if (!tracker) return;
     if (tracker->gameState == GameState::EndlessScene) {
-        SceneManager::LoadScene("Main");
+        Leave("Main");
         tracker->gameState = GameState::HomeScene;
         StopEffects();
     } else if (tracker->gameState == GameState::AdventureScene) {
-        SceneManager::LoadScene("Map_Level");
+        Leave("Map_Level");
         tracker->gameState = GameState::BeforeStart;
         StopEffects();
     }
@@ -79,6 +80,7 @@ void PauseInGame::OnClick_Home() {
 
 void PauseInGame::OnClick_Quit() {
     FXSound::PlayClick();
+    BridgeCalls::ShowLeaderboardUI();
     Log::Info(" Clicked Ranking");
 }
 
@@ -86,7 +88,17 @@ void PauseInGame::OnClick_BackHome() {
     FXSound::PlayClick();
     Time::SetTimeScale(1);
     PlayScenes::CheckPaused = 0;
-    SceneManager::LoadScene("Main");
+    Leave("Main");
+}
+
+void PauseInGame::Leave(const char* scene) {
+    leaving_ = SceneManager::LoadScene(scene);
+}
+
+void PauseInGame::OnDestroy() {
+    // The finger lifted off the button slows the ship's game to half speed in this same frame; the
+    // next scene starts at full speed all the same.
+    if (leaving_) Time::SetTimeScale(1);
 }
 
 HENSTORM_REGISTER_COMPONENT(PauseInGame, [](ComponentDeclaration<PauseInGame>& d) {

@@ -21,12 +21,18 @@ public:
     void OnClick_Resume();
     /// Leaves for the home screen (endless) or the level map (adventure).
     void OnClick_Home();
-    /// Opens the leaderboards (once the store bridge exists; logged until then).
+    /// Opens the leaderboards through the store bridge; the panel stays open.
     void OnClick_Quit();
     /// Straight to the home screen.
     void OnClick_BackHome();
 
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Leave(const char* scene);
+
+    bool leaving_ = false;  // a scene load was asked for; the time scale goes back to 1 on the way out
 };
 
 }  // namespace henstorm

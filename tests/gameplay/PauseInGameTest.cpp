@@ -66,7 +66,9 @@ TEST_F(PauseInGameTest, LeavingLandsWhereTheModeSaysWithTheGameRunningAgain) {
         (pause->*c.button)->Press();
         EXPECT_EQ(PlayScenes::CheckPaused, 0);
         EXPECT_EQ(Time::timeScale(), 1.0f);
+        Time::SetTimeScale(0.5f);  // the finger lifted off the button, as the ship sees it this frame
         EXPECT_EQ(SceneAfterAFrame(), c.scene);
+        EXPECT_EQ(Time::timeScale(), 1.0f) << "the next scene starts at full speed";
         EXPECT_EQ(tracker->gameState, c.stateAfter);
     }
 }
