@@ -91,9 +91,7 @@ void PauseInGame::OnClick_BackHome() {
     Leave("Main");
 }
 
-void PauseInGame::Leave(const char* scene) {
-    leaving_ = SceneManager::LoadScene(scene);
-}
+void PauseInGame::Leave(const char* scene) { leaving_ = SceneManager::LoadScene(scene); }
 
 void PauseInGame::OnDestroy() {
     // The finger lifted off the button slows the ship's game to half speed in this same frame; the

@@ -34,8 +34,8 @@ std::string ProgramRuns::Read(const std::string& name) const {
     return text.str();
 }
 
-int ProgramRuns::Run(std::vector<std::string> args, std::string* errors, const std::vector<std::string>& prefix,
-                     const std::vector<std::string>& environment) {
+int ProgramRuns::Run(std::vector<std::string> args, std::string* errors,
+                     const std::vector<std::string>& prefix, const std::vector<std::string>& environment) {
     std::vector<std::string> argv = prefix;
     argv.push_back(HENSTORM_BINARY);
     argv.insert(argv.end(), args.begin(), args.end());

@@ -26,8 +26,8 @@ protected:
 
     nlohmann::json RunScene(const char* scene, const char* frames) {
         std::string errors;
-        EXPECT_EQ(Run({"--headless", "--scene", scene, "--autoplay", "--seed", "1", "--frames", frames, "--data-dir",
-                       Path("saves"), "--summary", Path("summary.json")},
+        EXPECT_EQ(Run({"--headless", "--scene", scene, "--autoplay", "--seed", "1", "--frames", frames,
+                       "--data-dir", Path("saves"), "--summary", Path("summary.json")},
                       &errors),
                   0)
             << errors;

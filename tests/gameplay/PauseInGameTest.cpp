@@ -27,8 +27,8 @@ protected:
         panel = &world->CreateObject("PausePanel", nullptr, false);
         pause = &panel->AddComponent<PauseInGame>();
         pause->panel_Pause = panel;
-        for (ComponentRef<Button>* button : {&pause->btn_Resume, &pause->btn_Home, &pause->btn_Quit,
-                                             &pause->btn_BackHome})
+        for (ComponentRef<Button>* button :
+             {&pause->btn_Resume, &pause->btn_Home, &pause->btn_Quit, &pause->btn_BackHome})
             *button = &world->CreateObject("button", panel).AddComponent<Button>();
         PlayScenes::CheckPaused = 1;
         Time::SetTimeScale(0);
@@ -54,7 +54,8 @@ TEST_F(PauseInGameTest, LeavingLandsWhereTheModeSaysWithTheGameRunningAgain) {
         GameState stateAfter;
     };
     const Case cases[] = {
-        {"home from a level", GameState::AdventureScene, &PauseInGame::btn_Home, "Map_Level", GameState::BeforeStart},
+        {"home from a level", GameState::AdventureScene, &PauseInGame::btn_Home, "Map_Level",
+         GameState::BeforeStart},
         {"home from endless", GameState::EndlessScene, &PauseInGame::btn_Home, "Main", GameState::HomeScene},
         {"back home from a level", GameState::AdventureScene, &PauseInGame::btn_BackHome, "Main",
          GameState::AdventureScene},
