@@ -51,6 +51,7 @@ void LevelFailedUIController::OnEnable() {
     FXSound* player = FXSound::FindInScene();
     countPlayer_ = player;
     if (player) player->Sound_Timecount();
+    RefreshReviveButton();  // before the panel is first drawn
 }
 
 void LevelFailedUIController::OnDisable() {
@@ -63,7 +64,7 @@ void LevelFailedUIController::Update() {
         OnClick_Back();
         return;
     }
-    if (TakeHeathBtn) TakeHeathBtn->interactable = BridgeCalls::IsRewardAdsReady(false) || LevelManager::CheckBuyHeath == 1;
+    RefreshReviveButton();
     if (CountUpFigure::CountScore(text_Score, score_)) return;
     if (CountUpFigure::CountTime(text_Score, text_Time, score_, time_, TextTime)) return;
     const int total = CountUpFigure::ValueOf(text_Total);
@@ -84,6 +85,10 @@ void LevelFailedUIController::Update() {
         return;
     }
     CountUpFigure::Write(text_Total, CountUpFigure::Add(total, CountUpFigure::Step(score_, kScoreSteps)));
+}
+
+void LevelFailedUIController::RefreshReviveButton() {
+    if (TakeHeathBtn) TakeHeathBtn->interactable = BridgeCalls::IsRewardAdsReady(false) || LevelManager::CheckBuyHeath == 1;
 }
 
 void LevelFailedUIController::Finish() {

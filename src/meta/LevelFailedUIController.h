@@ -60,6 +60,8 @@ public:
     void Update() override;
 
 private:
+    /// The revive button is interactable while an ad is ready or the shield was bought.
+    void RefreshReviveButton();
     /// Puts the ship back and lets the run go on.
     void Revive();
     /// The last stage: the total in full and the best score shown (and kept, in the endless scene).

@@ -208,6 +208,7 @@ TEST_F(EndScreensTest, WithoutAnAdOrTheShieldTheReviveIsRefused) {
     GameManagerBehavior& manager = Ended(3, GameState::AdventureScene, 2000, 40);
     LevelFailedUIController& f = FailurePanel();
     f.gameObject().SetActive(true);
+    EXPECT_FALSE(f.TakeHeathBtn->interactable) << "already when the panel is first drawn";
     world.Step();
     EXPECT_FALSE(f.TakeHeathBtn->interactable);
     f.OnClick_TakeHeath();
