@@ -52,9 +52,9 @@ public:
 private:
     ComponentRef<Button>* ButtonOf(ShopItem item);
 
-    int spent_ = 0;             // price of this opening's purchase, charged by the start button
-    int heathBefore_ = -1;      // LevelManager::CheckBuyHeath before this opening bought the shield
-    bool started_ = false;      // the start button was pressed: what was bought is delivered
+    int spent_ = 0;         // price of this opening's purchase, charged by the start button
+    int heathBefore_ = -1;  // LevelManager::CheckBuyHeath before this opening bought the shield
+    bool started_ = false;  // the start button was pressed: what was bought is delivered
 };
 
 }  // namespace henstorm

@@ -11,9 +11,7 @@ void EndScreenNavigation::StopEffectAudio() {
     if (FXSound::THIS) FXSound::THIS->StopEffects();
 }
 
-void EndScreenNavigation::ShowInterstitial() {
-    BridgeCalls::ShowInterstitials();
-}
+void EndScreenNavigation::ShowInterstitial() { BridgeCalls::ShowInterstitials(); }
 
 void EndScreenNavigation::Back(int randomuniads) {
     if (randomuniads == 1) ShowInterstitial();

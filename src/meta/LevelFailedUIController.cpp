@@ -26,7 +26,9 @@ constexpr Vector3 kShipStart{0, -3, 0};
 constexpr int kFirstPlayTune = 2;
 constexpr int kLastPlayTune = 4;
 
-bool InPlay(GameState state) { return state == GameState::AdventureScene || state == GameState::EndlessScene; }
+bool InPlay(GameState state) {
+    return state == GameState::AdventureScene || state == GameState::EndlessScene;
+}
 }  // namespace
 
 void LevelFailedUIController::Awake() { gameManager = GameManagerBehavior::Find(); }
@@ -54,9 +56,7 @@ void LevelFailedUIController::OnEnable() {
     RefreshReviveButton();  // before the panel is first drawn
 }
 
-void LevelFailedUIController::OnDisable() {
-    StopCountSound();
-}
+void LevelFailedUIController::OnDisable() { StopCountSound(); }
 
 void LevelFailedUIController::Update() {
     // The back key leaves as the back button does (the pause key has nothing to pause once a run ended).
@@ -88,7 +88,8 @@ void LevelFailedUIController::Update() {
 }
 
 void LevelFailedUIController::RefreshReviveButton() {
-    if (TakeHeathBtn) TakeHeathBtn->interactable = BridgeCalls::IsRewardAdsReady(false) || LevelManager::CheckBuyHeath == 1;
+    if (TakeHeathBtn)
+        TakeHeathBtn->interactable = BridgeCalls::IsRewardAdsReady(false) || LevelManager::CheckBuyHeath == 1;
 }
 
 void LevelFailedUIController::Finish() {

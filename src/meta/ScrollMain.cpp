@@ -21,7 +21,8 @@ void ScrollMain::Update() {
     const int completed = StoredProgress::Current().LevelCompleted();
     ScrollRect* view = scroll.Get();
     if (view && completed >= kFirstScrolledLevel)
-        view->SetVerticalNormalizedPosition(static_cast<float>((completed - 1) / double{GameKeys::kLevelCount}));
+        view->SetVerticalNormalizedPosition(
+            static_cast<float>((completed - 1) / double{GameKeys::kLevelCount}));
     LerpV = false;
     if (view) view->inertia = true;
 }

@@ -12,8 +12,8 @@
 #include "meta/StoredProgress.h"
 #include "meta/TrackingSceneController.h"
 #include "platform/engine/Random.h"
-#include "platform/input/Input.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/pool/Pool.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/SettingsStore.h"
@@ -85,7 +85,8 @@ void Victory::Update() {
     if (const int bonus = CountUpFigure::ValueOf(text_Bonus); bonus < bonusScore) {
         TextTime = false;
         CountUpFigure::Show(text_Bonus, true);
-        CountUpFigure::Write(text_Bonus, CountUpFigure::Add(bonus, CountUpFigure::Step(bonusScore, kScoreSteps)));
+        CountUpFigure::Write(text_Bonus,
+                             CountUpFigure::Add(bonus, CountUpFigure::Step(bonusScore, kScoreSteps)));
         // Meanwhile the time counts back down (it stays for runs under 50 seconds).
         const int shownTime = CountUpFigure::ValueOf(text_Time);
         CountUpFigure::Write(text_Time, shownTime < 1 ? 0 : shownTime - time_ / kScoreSteps);

@@ -64,7 +64,8 @@ TEST_P(SceneButtonsTest, EveryButtonIsWiredToAnOperationThatExists) {
         }
         // A button shown as disabled for good (the testbed's sample) may do nothing; any other must.
         if (!button->interactable) continue;
-        EXPECT_GT(button->onClick.calls.size() + button->onClick.listenerCount(), 0u) << "a button that does nothing";
+        EXPECT_GT(button->onClick.calls.size() + button->onClick.listenerCount(), 0u)
+            << "a button that does nothing";
     }
 }
 

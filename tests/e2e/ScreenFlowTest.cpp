@@ -23,12 +23,12 @@ using ScreenFlowTest = ProgramRuns;
 // tap on Next waits long enough for any seed's win of level 1.
 TEST_F(ScreenFlowTest, HomeMapShopLevelVictoryNextAndTheNextLevel) {
     Write("session.txt", std::string("henstorm-input 1\nseed 3\n") +    //
-                             "200 tap " + menu::kHomeStart + "\n" +      //
-                             "260 tap " + menu::kMapLevel1 + "\n" +      //
-                             "320 tap " + menu::kShopStart + "\n" +      //
-                             "7600 tap " + menu::kVictoryNext + "\n" +   //
-                             "7660 tap " + menu::kMapLevel2 + "\n" +     //
-                             "7720 tap " + menu::kShopStart + "\n" +     //
+                             "200 tap " + menu::kHomeStart + "\n" +     //
+                             "260 tap " + menu::kMapLevel1 + "\n" +     //
+                             "320 tap " + menu::kShopStart + "\n" +     //
+                             "7600 tap " + menu::kVictoryNext + "\n" +  //
+                             "7660 tap " + menu::kMapLevel2 + "\n" +    //
+                             "7720 tap " + menu::kShopStart + "\n" +    //
                              "end 7800\n");
     std::string errors;
     ASSERT_EQ(Run({"--headless", "--replay", Path("session.txt"), "--autoplay", "--summary", Path("s.json")},

@@ -223,18 +223,22 @@ TEST_F(EndScreensTest, LeavingGoesToTheMapFromALevelAndHomeFromEndless) {
         GameState state;
         bool victory;
         const char* button;  // "escape": the back key
-        const char* scene;  // nullptr: the shop opens in this scene
+        const char* scene;   // nullptr: the shop opens in this scene
         GameState stateAfter;
     };
     const Case cases[] = {
         {"victory next, level", GameState::AdventureScene, true, "next", "Map_Level", GameState::BeforeStart},
         {"victory next, endless", GameState::EndlessScene, true, "next", "Main", GameState::HomeScene},
         {"victory back, level", GameState::AdventureScene, true, "back", "Map_Level", GameState::BeforeStart},
-        {"victory replay, level", GameState::AdventureScene, true, "replay", nullptr, GameState::AdventureScene},
+        {"victory replay, level", GameState::AdventureScene, true, "replay", nullptr,
+         GameState::AdventureScene},
         {"failure back, endless", GameState::EndlessScene, false, "back", "Main", GameState::HomeScene},
-        {"failure back, level", GameState::AdventureScene, false, "back", "Map_Level", GameState::BeforeStart},
-        {"failure replay, level", GameState::AdventureScene, false, "replay", nullptr, GameState::AdventureScene},
-        {"victory back key, level", GameState::AdventureScene, true, "escape", "Map_Level", GameState::BeforeStart},
+        {"failure back, level", GameState::AdventureScene, false, "back", "Map_Level",
+         GameState::BeforeStart},
+        {"failure replay, level", GameState::AdventureScene, false, "replay", nullptr,
+         GameState::AdventureScene},
+        {"victory back key, level", GameState::AdventureScene, true, "escape", "Map_Level",
+         GameState::BeforeStart},
         {"failure back key, endless", GameState::EndlessScene, false, "escape", "Main", GameState::HomeScene},
     };
     for (const Case& c : cases) {

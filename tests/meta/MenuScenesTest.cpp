@@ -61,7 +61,8 @@ TEST_F(MenuScenesTest, TheMapOpensTheLevelsWonAndTheNextAndScrollsToIt) {
             SCOPED_TRACE(i);
             Button& button = *map.btn_Level[i].Get();
             EXPECT_EQ(button.interactable, i < c.playable);
-            EXPECT_EQ(button.transform().GetChild(0)->gameObject().activeSelf(), i < c.playable - 1) << "done mark";
+            EXPECT_EQ(button.transform().GetChild(0)->gameObject().activeSelf(), i < c.playable - 1)
+                << "done mark";
             if (i > 0) {
                 EXPECT_EQ(Shown(map.ConnectLV[i - 1]), i < c.playable) << "path segment";
             }
@@ -183,7 +184,8 @@ TEST_F(MenuScenesTest, TheLoadingSceneOpensTheStoredSceneOrTheFirstAfterASecond)
         world->StepSeconds(0.9);
         EXPECT_EQ((*world)->activeScene().name, "Loading");
         world->StepSeconds(0.2);
-        EXPECT_EQ((*world)->activeScene().name, "Splash") << "build index 0, also for an index the build lacks";
+        EXPECT_EQ((*world)->activeScene().name, "Splash")
+            << "build index 0, also for an index the build lacks";
     }
 }
 
