@@ -8,6 +8,7 @@ struct State {
     int targetFrameRate = -1;
     bool runInBackground = false;
     bool quitRequested = false;
+    RuntimePlatform platform = RuntimePlatform::Android;
     Application::Identity identity;
 };
 State& S() {
@@ -32,5 +33,10 @@ void Application::SetIdentity(Identity identity) { S().identity = std::move(iden
 void Application::Quit() { S().quitRequested = true; }
 bool Application::quitRequested() { return S().quitRequested; }
 void Application::ResetQuit() { S().quitRequested = false; }
+RuntimePlatform Application::platform() { return S().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { S().platform = platform; }
+bool Application::isMobilePlatform() {
+    return S().platform == RuntimePlatform::Android || S().platform == RuntimePlatform::IPhonePlayer;
+}
 
 }  // namespace henstorm

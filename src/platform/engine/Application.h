@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/engine/RuntimePlatform.h"
+
 namespace henstorm {
 
 /// Process-wide application settings and identity, as the game and framework read them. The program
@@ -35,6 +37,13 @@ public:
     static bool quitRequested();
     /// Clears the request (tests, or a program that runs several sessions).
     static void ResetQuit();
+
+    /// The platform the build runs as (`Android` unless set).
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform platform);
+    /// True on the two phone platforms.
+    static bool isMobilePlatform();
+    static bool isEditor() { return platform() == RuntimePlatform::Editor; }
 };
 
 }  // namespace henstorm
