@@ -1,13 +1,11 @@
 #include "meta/AllServicesControls.h"
 
-#include "framework/ads/AdsManager.h"
 #include "framework/purchases/IAPManager.h"
 #include "framework/social/ETypeAppShare.h"
 #include "framework/social/SocialManager.h"
 #include "meta/FXSound.h"
 #include "meta/GameKeys.h"
 #include "meta/LeaderboardIds.h"
-#include "meta/RewardedAdReceivers.h"
 #include "meta/StoredProgress.h"
 #include "platform/engine/ClassStatics.h"
 #include "platform/engine/GameObject.h"
@@ -16,17 +14,6 @@
 #include "platform/store/SettingsStore.h"
 
 namespace henstorm {
-namespace {
-
-// The flag's feature is served and the flag cleared only when the feature is there to take it; a flag
-// whose feature is not in the scene stays up for the next completed ad.
-void Serve(int& flag, RewardedAdRequester requester) {
-    if (flag != 1 || !RewardedAdReceivers::HasReceiver(requester)) return;
-    flag = 0;
-    RewardedAdReceivers::Deliver(requester);
-}
-
-}  // namespace
 
 HENSTORM_CLASS_STATICS(AllServicesControls, [] {
     AllServicesControls::checkFreeSpinInt = 0;
@@ -56,55 +43,11 @@ void AllServicesControls::OnEnable() {
     if (Instance != this) return;
     purchaseSucceeded_ = IAPManager::OnBuyPurchaseSuccessed.Subscribe(
         [this](const std::string& id, bool, const std::string&) { IAPManager_OnBuyPurchaseSuccessed(id); });
-    rewardedCompleted_ = AdsManager::OnRewardedAdCompleted.Subscribe(
-        [this](auto&&...) { AdsManager_OnRewardedAdCompleted(); });
 }
 
-void AllServicesControls::OnDisable() {
-    purchaseSucceeded_.Reset();
-    rewardedCompleted_.Reset();
-}
+void AllServicesControls::OnDisable() { purchaseSucceeded_.Reset(); }
 
 void AllServicesControls::OnDestroy() { Instance.Release(*this); }
-
-// ---- Ads ----
-
-void AllServicesControls::ShowBanner() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAds();
-}
-
-void AllServicesControls::HideBanner() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->HideBannerAds();
-}
-
-void AllServicesControls::DestroyBanner() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->DestroyBannerAds();
-}
-
-void AllServicesControls::ShowInterstitials() {
-    AdsManager* ads = AdsManager::Instance();
-    if (ads && ads->IsInterstitialAdsReady(true)) ads->ShowInterstitialAds(-1, {}, {}, false);
-}
-
-void AllServicesControls::ShowRewardedAds() {
-    AdsManager* ads = AdsManager::Instance();
-    if (ads && ads->IsRewardAdsReady(true)) ads->ShowRewardAds({}, {}, {});
-}
-
-void AllServicesControls::RemoveAds() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->SetRemoveAds(true);
-}
-
-void AllServicesControls::ResetRemoveAds() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->SetRemoveAds(false);
-}
-
-void AllServicesControls::AdsManager_OnRewardedAdCompleted() {
-    // In this order, each independent of the others.
-    Serve(checkFreeSpinInt, RewardedAdRequester::FreeSpin);
-    Serve(isFreeAd, RewardedAdRequester::DailyEventReward);
-    Serve(isTakeHeath, RewardedAdRequester::Revive);
-}
 
 // ---- Purchases ----
 
@@ -116,7 +59,8 @@ void AllServicesControls::IAPManager_OnBuyPurchaseSuccessed(const std::string& i
     const IAPManager* purchases = IAPManager::Instance();
     const IAPProductInfo* product = purchases ? purchases->GetProductInfoById(id) : nullptr;
     if (!product) {
-        Log::Warning("AllServicesControls: a purchase of '" + id + "', which the game does not sell, credits nothing");
+        Log::Warning("AllServicesControls: a purchase of '" + id +
+                     "', which the game does not sell, credits nothing");
         return;
     }
     StoredProgress progress = StoredProgress::Current();
@@ -141,17 +85,14 @@ void AllServicesControls::Report_LB_BestDistance() {
     Report(leaderboardBestStage, StoredProgress::Current().LevelCompleted());
 }
 
-void AllServicesControls::Report_LB_TotalCoins() { Report(leaderboardTotalCoins, StoredProgress::Current().Coins()); }
+void AllServicesControls::Report_LB_TotalCoins() {
+    Report(leaderboardTotalCoins, StoredProgress::Current().Coins());
+}
 
 void AllServicesControls::InitLeaderBoard() {
     Report_LB_BestScore();
     Report_LB_BestDistance();
     Report_LB_TotalCoins();
-}
-
-void AllServicesControls::OnEMRuntimeInitialized() {
-    InitLeaderBoard();
-    ShowBanner();
 }
 
 void AllServicesControls::ShowLeaderboardUI() {
@@ -167,7 +108,8 @@ void AllServicesControls::RequestRating() {
 }
 
 void AllServicesControls::ShareScreenshot() {
-    if (SocialManager* social = SocialManager::Instance()) social->ShareNative("", "", "", ETypeAppShare::None, true);
+    if (SocialManager* social = SocialManager::Instance())
+        social->ShareNative("", "", "", ETypeAppShare::None, true);
 }
 
 HENSTORM_REGISTER_COMPONENT(AllServicesControls, [](ComponentDeclaration<AllServicesControls>& d) {
@@ -181,13 +123,6 @@ HENSTORM_REGISTER_COMPONENT(AllServicesControls, [](ComponentDeclaration<AllServ
     d.Field("productName4", &AllServicesControls::productName4);
     d.Field("productName5", &AllServicesControls::productName5);
     d.Field("productName6", &AllServicesControls::productName6);
-    d.Method("ShowBanner", &AllServicesControls::ShowBanner);
-    d.Method("HideBanner", &AllServicesControls::HideBanner);
-    d.Method("DestroyBanner", &AllServicesControls::DestroyBanner);
-    d.Method("ShowInterstitials", &AllServicesControls::ShowInterstitials);
-    d.Method("ShowRewardedAds", &AllServicesControls::ShowRewardedAds);
-    d.Method("RemoveAds", &AllServicesControls::RemoveAds);
-    d.Method("ResetRemoveAds", &AllServicesControls::ResetRemoveAds);
     d.Method("Purchase_Product_IAP5000", &AllServicesControls::Purchase_Product_IAP5000);
     d.Method("Purchase_Product_IAP12000", &AllServicesControls::Purchase_Product_IAP12000);
     d.Method("Purchase_Product_IAP30000", &AllServicesControls::Purchase_Product_IAP30000);
@@ -198,7 +133,6 @@ HENSTORM_REGISTER_COMPONENT(AllServicesControls, [](ComponentDeclaration<AllServ
     d.Method("Report_LB_BestDistance", &AllServicesControls::Report_LB_BestDistance);
     d.Method("Report_LB_TotalCoins", &AllServicesControls::Report_LB_TotalCoins);
     d.Method("InitLeaderBoard", &AllServicesControls::InitLeaderBoard);
-    d.Method("OnEMRuntimeInitialized", &AllServicesControls::OnEMRuntimeInitialized);
     d.Method("ShowLeaderboardUI", &AllServicesControls::ShowLeaderboardUI);
     d.Method("RequestRating", &AllServicesControls::RequestRating);
     d.Method("RateClicked", &AllServicesControls::RateClicked);

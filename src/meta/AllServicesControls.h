@@ -41,14 +41,6 @@ public:
     std::string productName5 = "starraid130000coins";
     std::string productName6 = "starraid350000coins";
 
-    void ShowBanner();
-    void HideBanner();
-    void DestroyBanner();
-    void ShowInterstitials();
-    void ShowRewardedAds();
-    void RemoveAds();
-    void ResetRemoveAds();
-
     void Purchase_Product_IAP5000() { Purchase(productName1); }
     void Purchase_Product_IAP12000() { Purchase(productName2); }
     void Purchase_Product_IAP30000() { Purchase(productName3); }
@@ -60,7 +52,6 @@ public:
     void Report_LB_BestDistance();
     void Report_LB_TotalCoins();
     void InitLeaderBoard();
-    void OnEMRuntimeInitialized();
     /// Signed in: the three reports, then every leaderboard. Otherwise it only starts a sign-in.
     void ShowLeaderboardUI();
     void RequestRating();
@@ -76,10 +67,8 @@ private:
     void Purchase(const std::string& productId);
     void Report(const std::string& board, int value);
     void IAPManager_OnBuyPurchaseSuccessed(const std::string& id);
-    void AdsManager_OnRewardedAdCompleted();
 
     EventToken purchaseSucceeded_;
-    EventToken rewardedCompleted_;
 };
 
 }  // namespace henstorm

@@ -5,7 +5,8 @@ namespace henstorm {
 bool LeaderboardIds::Read(std::string_view text, LeaderboardIds& out, std::string& error) {
     LeaderboardIds read;
     if (!ReadJsonRecord(text, read, &error)) return false;
-    if (read.leaderboardBestScore.empty() || read.leaderboardBestStage.empty() || read.leaderboardTotalCoins.empty()) {
+    if (read.leaderboardBestScore.empty() || read.leaderboardBestStage.empty() ||
+        read.leaderboardTotalCoins.empty()) {
         error = "every leaderboard needs an id";
         return false;
     }

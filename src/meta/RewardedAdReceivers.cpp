@@ -17,7 +17,9 @@ struct Receiver {
 std::array<std::vector<Receiver>, 3> receivers;
 std::uint64_t lastId = 0;
 
-std::vector<Receiver>& Of(RewardedAdRequester requester) { return receivers[static_cast<std::size_t>(requester)]; }
+std::vector<Receiver>& Of(RewardedAdRequester requester) {
+    return receivers[static_cast<std::size_t>(requester)];
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ HENSTORM_CLASS_STATICS(RewardedAdReceivers, [] {
 EventToken RewardedAdReceivers::Register(RewardedAdRequester requester, Handler handler) {
     const std::uint64_t id = ++lastId;
     Of(requester).push_back({id, std::move(handler)});
-    return EventToken([requester, id] { std::erase_if(Of(requester), [id](const Receiver& r) { return r.id == id; }); });
+    return EventToken(
+        [requester, id] { std::erase_if(Of(requester), [id](const Receiver& r) { return r.id == id; }); });
 }
 
 bool RewardedAdReceivers::Deliver(RewardedAdRequester requester) {

@@ -9,7 +9,8 @@ namespace henstorm {
 
 /// The purchase manager's keys in the settings store.
 struct IAPKeys {
-    static constexpr TextSetting ConfigText{"IAPInfo.txt", "", "IAPManager: the cached product configuration"};
+    static constexpr TextSetting ConfigText{"IAPInfo.txt", "",
+                                            "IAPManager: the cached product configuration"};
     static constexpr IntSetting ConfigVersion{"VersionIAPConfig", 0, INT_MIN, INT_MAX,
                                               "IAPManager: the versionIAP of the cached text"};
     static constexpr IntSetting IsRestorePurchases{"IsRestorePurchases", 0, 0, 1,

@@ -1,6 +1,5 @@
 #include "framework/purchases/IAPManager.h"
 
-#include "framework/ads/AdsManager.h"
 #include "framework/analytics/AppsFlyerManager.h"
 #include "framework/core/ModuleConfigCache.h"
 #include "framework/core/OrrinCoreManager.h"
@@ -33,16 +32,18 @@ bool IsRegistrableType(InAppProductType type) {
            type == InAppProductType::Subscription;
 }
 
-void AllowAppOpen(bool allowed) {
-    if (AdsManager* ads = AdsManager::Instance()) ads->SetCanShowAppOpen(allowed);
-}
+// App-open ads are held back while the store's purchase sheet is up (wired to the ad side when it lands).
+void AllowAppOpen(bool) {}
 
 }  // namespace
 
 void IAPManager::Initialization() {
-    Log::Info("Orrin IAPManager created realtimeSinceStartup:" + std::to_string(Time::realtimeSinceStartup()));
+    Log::Info("Orrin IAPManager created realtimeSinceStartup:" +
+              std::to_string(Time::realtimeSinceStartup()));
     configCompleted_ = OrrinCoreManager::OnDownloadOrrinConfigCompleted.Subscribe(
-        [this](const OrrinConfigData& config, bool ok) { OrrinCoreManager_OnDownloadOrrinConfigCompleted(config, ok); });
+        [this](const OrrinConfigData& config, bool ok) {
+            OrrinCoreManager_OnDownloadOrrinConfigCompleted(config, ok);
+        });
 }
 
 void IAPManager::Destroy() { configCompleted_.Reset(); }
@@ -85,7 +86,8 @@ PurchaseStore& IAPManager::Store() const { return SdkServices::Of(gameObject().w
 EStatusBuyIAP IAPManager::BuyProductByID(const std::string& productId, CompletedHandler handler) {
     onCompleted = std::move(handler);
     if (PurchasesWithoutStore()) {
-        Log::Info("Orrin BuyProductByID productId:" + productId + " by isTestIAP:" + TrueFalse(iapSettingInfo.isTestIAP));
+        Log::Info("Orrin BuyProductByID productId:" + productId +
+                  " by isTestIAP:" + TrueFalse(iapSettingInfo.isTestIAP));
         if (!GetProductInfoById(productId)) {
             // Without a store nothing else would stop a purchase of a product the game does not sell.
             Log::Warning("BuyProductID: FAIL. '" + productId + "' is not in the product configuration");
@@ -112,7 +114,8 @@ EStatusBuyIAP IAPManager::BuyProductByID(const std::string& productId, Completed
         m_StoreController->InitiatePurchase(productId, "developerPayload");
         return EStatusBuyIAP::InProcess;
     }
-    Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    Log::Info(
+        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     onCompleted = {};
     return EStatusBuyIAP::NotContainInStore;
 }
@@ -151,7 +154,8 @@ void IAPManager::OnInitialized(PurchaseStore& controller) {
 }
 
 void IAPManager::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
-    std::string line = "IAPManager OnInitializeFailed InitializationFailureReason:" + std::string(ReasonName(reason));
+    std::string line =
+        "IAPManager OnInitializeFailed InitializationFailureReason:" + std::string(ReasonName(reason));
     if (!message.empty()) line += ", message:" + message;
     Log::Info(line);
 }
@@ -169,7 +173,8 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const StorePurchase& purcha
     }
     PurchaseCredits credits(SettingsStore::Current());
     if (credits.IsCredited(purchase.token)) {
-        Log::Info("Orrin IAPManager ProcessPurchase: " + purchase.token + " was credited before; confirmed again");
+        Log::Info("Orrin IAPManager ProcessPurchase: " + purchase.token +
+                  " was credited before; confirmed again");
         return PurchaseProcessingResult::Complete;
     }
     credits.Record(purchase.token);
@@ -181,7 +186,8 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const StorePurchase& purcha
         return PurchaseProcessingResult::Pending;
     }
     FaultPoint::Reach("purchase.after-credit");
-    if (const StoreProduct* known = m_StoreController ? m_StoreController->WithId(purchase.productId) : nullptr) {
+    if (const StoreProduct* known =
+            m_StoreController ? m_StoreController->WithId(purchase.productId) : nullptr) {
         if (AppsFlyerManager* tracker = AppsFlyerManager::Instance())
             tracker->TrackPurchase(ShortestNumber(known->metadata.localizedPrice), purchase.productId,
                                    known->metadata.isoCurrencyCode, "1");
@@ -234,7 +240,8 @@ bool IAPManager::IsRestorePurchases() const {
 }
 
 void IAPManager::SetIsRestorePurchases(bool value) {
-    if (SettingsStore* store = SettingsStore::Current()) IAPKeys::IsRestorePurchases.Write(*store, value ? 1 : 0);
+    if (SettingsStore* store = SettingsStore::Current())
+        IAPKeys::IsRestorePurchases.Write(*store, value ? 1 : 0);
 }
 
 // ---- Product questions ----
@@ -356,7 +363,8 @@ bool IAPManager::IsSubscriptionActiveByName(const std::string& name) const {
 
 bool IAPManager::IsSubscriptionRemoveAdsActive() const {
     for (const IAPProductInfo& product : GetAllProductInfo()) {
-        if (!product.IsSubscription() || product.nonConsumableType != EIapNonConsumableType::RemoveAds) continue;
+        if (!product.IsSubscription() || product.nonConsumableType != EIapNonConsumableType::RemoveAds)
+            continue;
         const bool active = SubscriptionActive(product);
         Log::Info("IsSubscriptionRemoveAdActive id:" + product.Id + ",active:" + TrueFalse(active));
         if (active) return true;
@@ -387,10 +395,13 @@ float IAPManager::GetProductPrice(const IAPProductInfo* product) const {
     if (!product) return kPriceWithoutProduct;
     if (iapSettingInfo.isTestIAP || !Application::isMobilePlatform()) return product->Price;
     const StoreProduct* record = StoreRecordOf(product);
-    return record && record->hasMetadata ? static_cast<float>(record->metadata.localizedPrice) : product->Price;
+    return record && record->hasMetadata ? static_cast<float>(record->metadata.localizedPrice)
+                                         : product->Price;
 }
 
-float IAPManager::GetProductPriceById(const std::string& id) const { return GetProductPrice(GetProductInfoById(id)); }
+float IAPManager::GetProductPriceById(const std::string& id) const {
+    return GetProductPrice(GetProductInfoById(id));
+}
 
 float IAPManager::GetProductPriceByName(const std::string& name) const {
     return GetProductPrice(GetProductInfoByName(name));

@@ -56,7 +56,9 @@ public:
     bool IsRestorePurchases() const;
     void SetIsRestorePurchases(bool value);
 
-    const std::vector<IAPProductInfo>& GetAllProductInfo() const { return iapSettingInfo.AndroidProductInfos; }
+    const std::vector<IAPProductInfo>& GetAllProductInfo() const {
+        return iapSettingInfo.AndroidProductInfos;
+    }
     /// These point into the configuration: for the current call only.
     const IAPProductInfo* GetProductInfoById(const std::string& id) const;
     const IAPProductInfo* GetProductInfoByName(const std::string& name) const;
@@ -121,7 +123,8 @@ private:
     void OnPurchaseDeferred(const StoreProduct& product) override;
 
     EventToken configCompleted_;
-    ModuleConfigCache configCache_{std::string(IAPKeys::ConfigText.key), std::string(IAPKeys::ConfigVersion.key)};
+    ModuleConfigCache configCache_{std::string(IAPKeys::ConfigText.key),
+                                   std::string(IAPKeys::ConfigVersion.key)};
     bool initializeAsked_ = false;
 };
 

@@ -35,7 +35,8 @@ struct IAPProductInfo {
     bool IsNonConsumable() const { return Type == InAppProductType::NonConsumable; }
     bool IsSubscription() const { return Type == InAppProductType::Subscription; }
     bool IsTypeRemoveAds() const {
-        return Type == InAppProductType::NonConsumable && nonConsumableType == EIapNonConsumableType::RemoveAds;
+        return Type == InAppProductType::NonConsumable &&
+               nonConsumableType == EIapNonConsumableType::RemoveAds;
     }
     bool HasTag() const { return InAppTag != ETagProduct::None; }
 };

@@ -21,7 +21,8 @@ bool HasControlCharacter(const std::string& text) {
 // Why `product` cannot be sold, or "" when it can; `seen` holds the ids kept so far.
 std::string Refusal(const IAPProductInfo& product, const std::set<std::string>& seen) {
     if (product.Id.empty()) return "an empty id";
-    if (product.Id.size() > kMaxIdBytes || HasControlCharacter(product.Id)) return "an id that is not a product id";
+    if (product.Id.size() > kMaxIdBytes || HasControlCharacter(product.Id))
+        return "an id that is not a product id";
     if (seen.contains(product.Id)) return "an id listed before";
     if (product.Coin < 0 || product.CoinSale < 0) return "a negative coin amount";
     if (!std::isfinite(product.Price) || product.Price < 0) return "a negative price";

@@ -30,6 +30,7 @@ struct IAPSettingInfo {
     /// amount or price, is left out with a log line; the rest are kept.
     static bool Read(std::string_view text, IAPSettingInfo& out, std::string& error);
 };
-HENSTORM_JSON_RECORD(IAPSettingInfo, isTestIAP, enableAndroid, enableIos, AndroidProductInfos, IOSProductInfos)
+HENSTORM_JSON_RECORD(IAPSettingInfo, isTestIAP, enableAndroid, enableIos, AndroidProductInfos,
+                     IOSProductInfos)
 
 }  // namespace henstorm

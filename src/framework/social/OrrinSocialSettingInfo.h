@@ -54,10 +54,10 @@ struct OrrinSocialSettingInfo {
     /// `error`, `out` unchanged). Links are checked when opened (the URL opener).
     static bool Read(std::string_view text, OrrinSocialSettingInfo& out, std::string& error);
 };
-HENSTORM_JSON_RECORD(OrrinSocialSettingInfo, StoreGameInfos, linkWebsite, googlePageLink, linkTwitter, LinkPolicy,
-                     LinkTerms, LinkTrailer, linkImageShareFB, linkFacebookPage, linkInstagram, facebookPermisions,
-                     facebookQueryFields, widthAvatarFacebook, heightAvatarFacebook, isGetUserInfoFacebook,
-                     hasInviteFriend, versionGooglePlayServices, IsStartGameServicesWhenStart, EnableLeaderBoard,
-                     EnableAchievement)
+HENSTORM_JSON_RECORD(OrrinSocialSettingInfo, StoreGameInfos, linkWebsite, googlePageLink, linkTwitter,
+                     LinkPolicy, LinkTerms, LinkTrailer, linkImageShareFB, linkFacebookPage, linkInstagram,
+                     facebookPermisions, facebookQueryFields, widthAvatarFacebook, heightAvatarFacebook,
+                     isGetUserInfoFacebook, hasInviteFriend, versionGooglePlayServices,
+                     IsStartGameServicesWhenStart, EnableLeaderBoard, EnableAchievement)
 
 }  // namespace henstorm

@@ -23,7 +23,8 @@ namespace henstorm {
 namespace {
 
 constexpr float kShowAfterSignInSeconds = 0.2f;
-constexpr const char* kSignInFailedToast = "Can't login Google Play Services. Please check again or login again!";
+constexpr const char* kSignInFailedToast =
+    "Can't login Google Play Services. Please check again or login again!";
 constexpr const char* kTwitterPackage = "com.twitter.android";
 constexpr const char* kFacebookPackage = "com.facebook.katana";
 
@@ -44,7 +45,8 @@ std::string WithoutSpaces(std::string text) {
 }
 
 void ReplaceAll(std::string& text, const std::string& marker, const std::string& value) {
-    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
+    for (std::size_t at = text.find(marker); at != std::string::npos;
+         at = text.find(marker, at + value.size()))
         text.replace(at, marker.size(), value);
 }
 
@@ -54,7 +56,7 @@ std::string TimeZoneName() {
     std::tm local{};
     localtime_r(&now, &local);
     const long offset = local.tm_gmtoff / 60;
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "UTC%c%02ld:%02ld", offset < 0 ? '-' : '+', std::labs(offset) / 60,
                   std::labs(offset) % 60);
     return text;
@@ -63,9 +65,12 @@ std::string TimeZoneName() {
 }  // namespace
 
 void SocialManager::Awake() {
-    Log::Info("Orrin SocialManager created realtimeSinceStartup:" + std::to_string(Time::realtimeSinceStartup()));
+    Log::Info("Orrin SocialManager created realtimeSinceStartup:" +
+              std::to_string(Time::realtimeSinceStartup()));
     configCompleted_ = OrrinCoreManager::OnDownloadOrrinConfigCompleted.Subscribe(
-        [this](const OrrinConfigData& config, bool ok) { OrrinCoreManager_OnDownloadOrrinConfigCompleted(config, ok); });
+        [this](const OrrinConfigData& config, bool ok) {
+            OrrinCoreManager_OnDownloadOrrinConfigCompleted(config, ok);
+        });
 }
 
 void SocialManager::OnDestroy() { configCompleted_.Reset(); }
@@ -90,7 +95,9 @@ bool SocialManager::ReadConfiguration(const std::string& text) {
     return false;
 }
 
-GameServices* SocialManager::Services() const { return &SdkServices::Of(gameObject().world()).gameServices(); }
+GameServices* SocialManager::Services() const {
+    return &SdkServices::Of(gameObject().world()).gameServices();
+}
 
 NativeShare& SocialManager::Share() const { return SdkServices::Of(gameObject().world()).share(); }
 
@@ -139,7 +146,8 @@ void SocialManager::ShowLeaderBoard(const std::string& id, bool isShowWhenLogin)
 
 void SocialManager::ShowLeaderBoard(bool isShowWhenLogin) { ShowLeaderBoard("", isShowWhenLogin); }
 
-void SocialManager::SetLeaderBoard(const std::string& id, long long value, ResultHandler OnSetLeaderBoardCompleted) {
+void SocialManager::SetLeaderBoard(const std::string& id, long long value,
+                                   ResultHandler OnSetLeaderBoardCompleted) {
     Log::Info("Orrin SetLeaderBoard id:" + id + ", value:" + std::to_string(value));
     if (!Services()->IsAuthenticated()) return;
     Services()->ReportScore(value < 0 ? 0 : value, id, std::move(OnSetLeaderBoardCompleted));
@@ -170,8 +178,8 @@ void SocialManager::CheckUnlockAchievement(const std::string& id, int valueCurre
 
 // ---- Sharing ----
 
-void SocialManager::ShareNative(std::string filePath, std::string msg, std::string title, ETypeAppShare appShare,
-                                bool isShareFile) {
+void SocialManager::ShareNative(std::string filePath, std::string msg, std::string title,
+                                ETypeAppShare appShare, bool isShareFile) {
     StartRoutine(IEShareNative(std::move(filePath), std::move(msg), std::move(title), appShare, isShareFile));
 }
 
@@ -189,7 +197,8 @@ Routine SocialManager::IEShareNative(std::string filePath, std::string msg, std:
     const std::string gameName = Application::productName();
     if (msg.empty()) msg = "Join with me and play " + gameName + " at here " + storePage + ".";
     if (!socialSettingInfo.LinkTrailer.empty())
-        msg += " Watch short video with us: " + socialSettingInfo.LinkTrailer + " #" + WithoutSpaces(gameName);
+        msg +=
+            " Watch short video with us: " + socialSettingInfo.LinkTrailer + " #" + WithoutSpaces(gameName);
     if (title.empty()) title = gameName;
 
     ShareRequest request;
@@ -253,7 +262,8 @@ void SocialManager::ShareTwitter(const std::string& styleGame) {
          "&text=" + EscapeURL(Cleaned(text)));
 }
 
-void SocialManager::SendMail(std::string body, std::string subject, const std::string& cc, const std::string& bcc) {
+void SocialManager::SendMail(std::string body, std::string subject, const std::string& cc,
+                             const std::string& bcc) {
     const std::string address = socialSettingInfo.GetEmailContact();
     if (subject.empty()) subject = Application::productName() + " [" + Application::version() + "] Support";
     if (body.empty()) body = GetBodyContent();
@@ -266,12 +276,23 @@ void SocialManager::SendMail(std::string body, std::string subject, const std::s
 std::string SocialManager::GetBodyContent() const {
     const DeviceInfo& device = SdkServices::Of(gameObject().world()).device();
     return "\n\n\n------ Please write your feedback above this line ------\n"
-           "Device: " + device.model() + "\n"
-           "System: " + device.systemVersion() + "\n"
-           "Language: " + device.language() + "\n"
-           "Screen: " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + "\n"
-           "Time zone: " + TimeZoneName() + "\n"
-           "Device id: " + device.uniqueIdentifier() + "\n";
+           "Device: " +
+           device.model() +
+           "\n"
+           "System: " +
+           device.systemVersion() +
+           "\n"
+           "Language: " +
+           device.language() +
+           "\n"
+           "Screen: " +
+           std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) +
+           "\n"
+           "Time zone: " +
+           TimeZoneName() +
+           "\n"
+           "Device id: " +
+           device.uniqueIdentifier() + "\n";
 }
 
 std::string SocialManager::EscapeURL(const std::string& url) {

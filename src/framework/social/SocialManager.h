@@ -36,8 +36,8 @@ public:
     static inline Event<bool> OnShareNativeCompleted;
     // Social-network events, never raised here.
     static inline Event<> OnLoginFacebookSuccessed, OnLoginFacebookFailed, OnLogoutFacebookCompleted,
-        OnShareFacebookComplete, OnShareFacebookError, OnInitFacebookCompleted, OnGetInfoFacebookUserCompleted,
-        OnGetPictureFacebook;
+        OnShareFacebookComplete, OnShareFacebookError, OnInitFacebookCompleted,
+        OnGetInfoFacebookUserCompleted, OnGetPictureFacebook;
 
     /// The file a share's screen capture is written to, in the data folder.
     static constexpr const char* kCaptureFileName = "CaptureScreen.png";
@@ -78,7 +78,9 @@ public:
     // Sharing.
     void ShareNative(std::string filePath, std::string msg, std::string title, ETypeAppShare appShare,
                      bool isShareFile);
-    void ShareNative(ETypeAppShare idAppShare, bool isShareFile) { ShareNative("", "", "", idAppShare, isShareFile); }
+    void ShareNative(ETypeAppShare idAppShare, bool isShareFile) {
+        ShareNative("", "", "", idAppShare, isShareFile);
+    }
     Routine TakeScreenshot();
 
     // Links.

@@ -20,9 +20,10 @@ bool GameServicesRecords::Open(const std::string& path, std::string& error) {
     }
     file_.Query("SELECT board, best FROM scores", {},
                 [this](const SqliteFile::Row& row) { best_[row.Text(0)] = row.Int(1); });
-    file_.Query("SELECT id, percent, steps, unlocked FROM achievements", {}, [this](const SqliteFile::Row& row) {
-        achievements_[row.Text(0)] = {row.Real(1), static_cast<int>(row.Int(2)), row.Int(3) != 0};
-    });
+    file_.Query("SELECT id, percent, steps, unlocked FROM achievements", {},
+                [this](const SqliteFile::Row& row) {
+                    achievements_[row.Text(0)] = {row.Real(1), static_cast<int>(row.Int(2)), row.Int(3) != 0};
+                });
     return true;
 }
 
@@ -34,9 +35,10 @@ std::optional<long long> GameServicesRecords::Best(const std::string& board) con
 
 bool GameServicesRecords::OfferScore(const std::string& board, long long score) {
     if (const auto best = Best(board); best && *best >= score) return true;
-    if (!file_.Execute("INSERT INTO scores (board, best) VALUES (?1, ?2) ON CONFLICT (board) DO UPDATE SET best "
-                       "= excluded.best",
-                       {board, std::int64_t{score}}))
+    if (!file_.Execute(
+            "INSERT INTO scores (board, best) VALUES (?1, ?2) ON CONFLICT (board) DO UPDATE SET best "
+            "= excluded.best",
+            {board, std::int64_t{score}}))
         return false;
     best_[board] = score;
     return true;
@@ -48,11 +50,12 @@ GameServicesRecords::Achievement GameServicesRecords::AchievementOf(const std::s
 }
 
 bool GameServicesRecords::SetAchievement(const std::string& id, const Achievement& achievement) {
-    if (!file_.Execute("INSERT INTO achievements (id, percent, steps, unlocked) VALUES (?1, ?2, ?3, ?4) ON "
-                       "CONFLICT (id) DO UPDATE SET percent = excluded.percent, steps = excluded.steps, unlocked "
-                       "= excluded.unlocked",
-                       {id, achievement.percent, std::int64_t{achievement.steps},
-                        std::int64_t{achievement.unlocked ? 1 : 0}}))
+    if (!file_.Execute(
+            "INSERT INTO achievements (id, percent, steps, unlocked) VALUES (?1, ?2, ?3, ?4) ON "
+            "CONFLICT (id) DO UPDATE SET percent = excluded.percent, steps = excluded.steps, unlocked "
+            "= excluded.unlocked",
+            {id, achievement.percent, std::int64_t{achievement.steps},
+             std::int64_t{achievement.unlocked ? 1 : 0}}))
         return false;
     achievements_[id] = achievement;
     return true;

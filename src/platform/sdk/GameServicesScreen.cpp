@@ -61,6 +61,8 @@ GameServicesScreen& GameServicesScreen::Show(World& world, ComponentRef<GameServ
     return screen;
 }
 
+Button* GameServicesScreen::closeButton() const { return close_.Get(); }
+
 void GameServicesScreen::Close() { GameObject::Destroy(&gameObject()); }
 
 void GameServicesScreen::Update() {

@@ -36,7 +36,7 @@ public:
 
     const std::string& title() const { return title_; }
     const std::vector<Row>& rows() const { return rows_; }
-    Button* closeButton() const { return close_.Get(); }
+    Button* closeButton() const;
 
     /// The back key closes the screen.
     void Update() override;

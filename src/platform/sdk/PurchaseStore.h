@@ -41,6 +41,8 @@ public:
     virtual void RestoreTransactions(std::function<void(bool)> done) = 0;
     /// The subscription of `productId`, or nothing when the product is not a subscription the store knows.
     virtual std::optional<SubscriptionInfo> GetSubscriptionInfo(const std::string& productId) const = 0;
+    /// Payments awaiting approval and paid purchases the game has not confirmed yet.
+    virtual int UnfinishedPurchases() const = 0;
     /// Delivers the answers that are due after `seconds` more of real time.
     virtual void Advance(double seconds) = 0;
 };

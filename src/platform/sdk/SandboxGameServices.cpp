@@ -101,7 +101,8 @@ void SandboxGameServices::ShowLeaderboardUI(const std::string& board) {
     std::vector<GameServicesScreen::Row> rows;
     for (const SandboxLeaderboard& each : settings_.leaderboards) {
         rows.push_back({Upper(each.title.empty() ? each.id : each.title), ""});
-        for (GameServicesScreen::Row& row : Ranking(each, kPlacesPerBoardOfAll)) rows.push_back(std::move(row));
+        for (GameServicesScreen::Row& row : Ranking(each, kPlacesPerBoardOfAll))
+            rows.push_back(std::move(row));
     }
     GameServicesScreen::Show(world_, screen_, "LEADERBOARDS", std::move(rows));
 }
@@ -115,7 +116,8 @@ void SandboxGameServices::ShowAchievementsUI() {
                             : listed.steps > 0
                                 ? std::to_string(progress.steps) + " / " + std::to_string(listed.steps)
                                 : std::to_string(static_cast<int>(progress.percent)) + "%";
-        rows.push_back({listed.title.empty() ? listed.id : listed.title, std::move(state), progress.unlocked});
+        rows.push_back(
+            {listed.title.empty() ? listed.id : listed.title, std::move(state), progress.unlocked});
     }
     GameServicesScreen::Show(world_, screen_, "ACHIEVEMENTS", std::move(rows));
 }
@@ -130,12 +132,14 @@ std::vector<GameServicesScreen::Row> SandboxGameServices::Ranking(const SandboxL
     std::vector<Place> places;
     for (const SandboxRivalScore& rival : board.scores) places.push_back({&rival.player, rival.score, false});
     if (const auto best = records_.Best(board.id)) places.push_back({&settings_.playerName, *best, true});
-    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.score > b.score; });
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return a.score > b.score; });
 
     std::vector<GameServicesScreen::Row> rows;
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (i >= count && !places[i].local) continue;
-        rows.push_back({std::to_string(i + 1) + ".  " + *places[i].player, Grouped(places[i].score), places[i].local});
+        rows.push_back(
+            {std::to_string(i + 1) + ".  " + *places[i].player, Grouped(places[i].score), places[i].local});
     }
     return rows;
 }

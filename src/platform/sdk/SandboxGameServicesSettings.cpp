@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::size_t kMaxTextBytes = 64;
 
-std::string Member(const std::string& path, const std::string& why) { return "member '" + path + "': " + why; }
+std::string Member(const std::string& path, const std::string& why) {
+    return "member '" + path + "': " + why;
+}
 
 bool IsName(const std::string& text) { return !text.empty() && text.size() <= kMaxTextBytes; }
 
@@ -32,16 +34,20 @@ std::string SandboxGameServicesSettings::Problem() const {
     if (!IsName(playerName)) return Member("gameServices.playerName", "must be 1 to 64 bytes");
     if (!(answerSeconds >= 0 && answerSeconds <= kMaxAnswerSeconds))
         return Member("gameServices.answerSeconds", "must be within 0 to 30");
-    std::string problem =
-        ListProblem(leaderboards, "gameServices.leaderboards", [](const SandboxLeaderboard& board, const std::string& at) {
-            if (board.scores.size() > kMaxEntries) return Member(at + ".scores", "lists over 100 scores");
-            for (std::size_t i = 0; i < board.scores.size(); ++i) {
-                const std::string score = at + ".scores[" + std::to_string(i) + "]";
-                if (!IsName(board.scores[i].player)) return Member(score + ".player", "must be 1 to 64 bytes");
-                if (board.scores[i].score < 0) return Member(score + ".score", "must not be negative");
-            }
-            return std::string();
-        });
+    std::string problem = ListProblem(leaderboards, "gameServices.leaderboards",
+                                      [](const SandboxLeaderboard& board, const std::string& at) {
+                                          if (board.scores.size() > kMaxEntries)
+                                              return Member(at + ".scores", "lists over 100 scores");
+                                          for (std::size_t i = 0; i < board.scores.size(); ++i) {
+                                              const std::string score =
+                                                  at + ".scores[" + std::to_string(i) + "]";
+                                              if (!IsName(board.scores[i].player))
+                                                  return Member(score + ".player", "must be 1 to 64 bytes");
+                                              if (board.scores[i].score < 0)
+                                                  return Member(score + ".score", "must not be negative");
+                                          }
+                                          return std::string();
+                                      });
     if (!problem.empty()) return problem;
     return ListProblem(achievements, "gameServices.achievements",
                        [](const SandboxAchievement& achievement, const std::string& at) {

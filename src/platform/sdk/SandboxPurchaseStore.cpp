@@ -5,16 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/WallClock.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/sdk/StoreListener.h"
 
 namespace henstorm {
 namespace {
-
-double SystemUnixSeconds() {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
-}
 
 std::string PriceText(const SandboxStoreProduct& listed) {
     if (!listed.priceText.empty()) return listed.priceText;
@@ -23,12 +19,17 @@ std::string PriceText(const SandboxStoreProduct& listed) {
     return listed.currency == "USD" ? "$" + std::string(amount) : std::string(amount) + " " + listed.currency;
 }
 
+StoreProduct ProductNamed(const std::string& id, StoreProductType type) {
+    StoreProduct product;
+    product.id = product.storeSpecificId = id;
+    product.type = type;
+    return product;
+}
+
 }  // namespace
 
-SandboxPurchaseStore::SandboxPurchaseStore(SandboxStoreSettings settings, std::string ledgerPath, UnixClock clock)
-    : settings_(std::move(settings)),
-      ledgerPath_(std::move(ledgerPath)),
-      clock_(clock ? std::move(clock) : UnixClock(SystemUnixSeconds)) {}
+SandboxPurchaseStore::SandboxPurchaseStore(SandboxStoreSettings settings, std::string ledgerPath)
+    : settings_(std::move(settings)), ledgerPath_(std::move(ledgerPath)) {}
 
 void SandboxPurchaseStore::Initialize(std::vector<StoreProductDefinition> products, StoreListener& listener) {
     if (initializeAsked_) return;
@@ -49,7 +50,7 @@ void SandboxPurchaseStore::FinishInitialize(const std::vector<StoreProductDefini
     }
     bool anyForSale = false;
     for (const StoreProductDefinition& definition : definitions) {
-        StoreProduct product{definition.id, definition.id, definition.type};
+        StoreProduct product = ProductNamed(definition.id, definition.type);
         if (const SandboxStoreProduct* listed = Listed(definition.id)) {
             product.availableToPurchase = listed->available;
             product.hasMetadata = true;
@@ -105,15 +106,16 @@ void SandboxPurchaseStore::InitiatePurchase(const std::string& productId, const 
 
 void SandboxPurchaseStore::Answer(const std::string& productId, const std::string& payload) {
     const StoreProduct* known = Registered(productId);
-    const StoreProduct product = known ? *known : StoreProduct{productId, productId};
+    const StoreProduct product = known ? *known : ProductNamed(productId, StoreProductType::Consumable);
     if (Refuse(product)) return;
     const std::string& outcome = settings_.outcome;
-    if (outcome == "cancel") return listener_->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
+    if (outcome == "cancel")
+        return listener_->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
     if (outcome == "fail")
         return listener_->OnPurchaseFailed(product, PurchaseFailureReasonNamed(settings_.failReason));
-    const StoreLedger::Entry entry{NewToken(), productId,
-                                   outcome == "pending" ? StoreLedger::State::Pending : StoreLedger::State::Paid,
-                                   clock_(), payload};
+    const StoreLedger::Entry entry{
+        NewToken(), productId, outcome == "pending" ? StoreLedger::State::Pending : StoreLedger::State::Paid,
+        WallClock::NowSeconds(), payload};
     if (!ledger_.Add(entry)) return listener_->OnPurchaseFailed(product, PurchaseFailureReason::Unknown);
     if (entry.state == StoreLedger::State::Pending) return listener_->OnPurchaseDeferred(product);
     Deliver(entry.token);
@@ -143,7 +145,8 @@ void SandboxPurchaseStore::Deliver(const std::string& token) {
 
 void SandboxPurchaseStore::ConfirmPendingPurchase(const std::string& token) {
     const StoreLedger::Entry* entry = ledger_.Find(token);
-    if (entry && entry->state == StoreLedger::State::Paid) ledger_.SetState(token, StoreLedger::State::Confirmed);
+    if (entry && entry->state == StoreLedger::State::Paid)
+        ledger_.SetState(token, StoreLedger::State::Confirmed);
 }
 
 void SandboxPurchaseStore::RestoreTransactions(std::function<void(bool)> done) {
@@ -160,7 +163,8 @@ void SandboxPurchaseStore::RestoreTransactions(std::function<void(bool)> done) {
     });
 }
 
-std::optional<SubscriptionInfo> SandboxPurchaseStore::GetSubscriptionInfo(const std::string& productId) const {
+std::optional<SubscriptionInfo> SandboxPurchaseStore::GetSubscriptionInfo(
+    const std::string& productId) const {
     const StoreProduct* product = Registered(productId);
     if (!product || product->type != StoreProductType::Subscription) return std::nullopt;
     SubscriptionInfo info;
@@ -170,11 +174,11 @@ std::optional<SubscriptionInfo> SandboxPurchaseStore::GetSubscriptionInfo(const 
         info.purchaseTime = entry.purchaseTime;
         info.expireTime = entry.purchaseTime + (listed ? listed->subscriptionSeconds : 0);
     }
-    info.isSubscribed = clock_() < info.expireTime;
+    info.isSubscribed = WallClock::NowSeconds() < info.expireTime;
     return info;
 }
 
-int SandboxPurchaseStore::unsettledCount() const {
+int SandboxPurchaseStore::UnfinishedPurchases() const {
     int count = 0;
     for (const StoreLedger::Entry& entry : ledger_.entries())
         count += entry.state == StoreLedger::State::Confirmed ? 0 : 1;
@@ -202,7 +206,7 @@ const StoreLedger::Entry* SandboxPurchaseStore::Ownership(const StoreProduct& pr
     for (const StoreLedger::Entry& entry : ledger_.entries()) {
         if (entry.productId != product.id || entry.state != StoreLedger::State::Confirmed) continue;
         if (product.type == StoreProductType::Subscription &&
-            clock_() >= entry.purchaseTime + (listed ? listed->subscriptionSeconds : 0))
+            WallClock::NowSeconds() >= entry.purchaseTime + (listed ? listed->subscriptionSeconds : 0))
             continue;
         owner = &entry;
     }

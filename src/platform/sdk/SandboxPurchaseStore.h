@@ -17,11 +17,8 @@ namespace henstorm {
 /// pending is settled then. Registered products missing from the catalogue are not for sale.
 class SandboxPurchaseStore : public PurchaseStore {
 public:
-    /// Unix seconds now; subscriptions run out by it.
-    using UnixClock = std::function<double()>;
-
-    /// `ledgerPath` empty keeps the ledger in memory (tests); `clock` empty reads the system clock.
-    SandboxPurchaseStore(SandboxStoreSettings settings, std::string ledgerPath, UnixClock clock = {});
+    /// `ledgerPath` empty keeps the ledger in memory (tests). Subscriptions run by the `WallClock`.
+    SandboxPurchaseStore(SandboxStoreSettings settings, std::string ledgerPath);
 
     void Initialize(std::vector<StoreProductDefinition> products, StoreListener& listener) override;
     const StoreProduct* WithId(const std::string& id) const override;
@@ -31,8 +28,7 @@ public:
     std::optional<SubscriptionInfo> GetSubscriptionInfo(const std::string& productId) const override;
     void Advance(double seconds) override { answers_.Advance(seconds); }
 
-    /// Payments awaiting approval and paid purchases not confirmed yet.
-    int unsettledCount() const;
+    int UnfinishedPurchases() const override;
     const StoreLedger& ledger() const { return ledger_; }
 
 private:
@@ -51,7 +47,6 @@ private:
 
     SandboxStoreSettings settings_;
     std::string ledgerPath_;
-    UnixClock clock_;
     StoreLedger ledger_;
     DeferredCalls answers_;
     StoreListener* listener_ = nullptr;

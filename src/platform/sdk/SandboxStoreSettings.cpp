@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::size_t kMaxTextBytes = 64;
 
-std::string Member(const std::string& path, const std::string& why) { return "member '" + path + "': " + why; }
+std::string Member(const std::string& path, const std::string& why) {
+    return "member '" + path + "': " + why;
+}
 
 bool IsCurrencyCode(const std::string& code) {
     if (code.size() != 3) return false;
@@ -50,7 +52,8 @@ std::string SandboxStoreSettings::Problem() const {
     for (std::size_t i = 0; i < products.size(); ++i) {
         const std::string path = "purchases.products[" + std::to_string(i) + "]";
         if (std::string problem = ProductProblem(products[i], path); !problem.empty()) return problem;
-        if (!ids.insert(products[i].id).second) return Member(path + ".id", "lists '" + products[i].id + "' twice");
+        if (!ids.insert(products[i].id).second)
+            return Member(path + ".id", "lists '" + products[i].id + "' twice");
     }
     return {};
 }

@@ -4,10 +4,14 @@
 #include <string>
 
 #include "platform/engine/EngineModule.h"
+#include "platform/sdk/Clipboard.h"
 #include "platform/sdk/ConsentSdk.h"
 #include "platform/sdk/DeviceInfo.h"
 #include "platform/sdk/Haptics.h"
+#include "platform/sdk/GameServices.h"
+#include "platform/sdk/NativeShare.h"
 #include "platform/sdk/NativeToast.h"
+#include "platform/sdk/PurchaseStore.h"
 #include "platform/sdk/UrlOpener.h"
 
 namespace henstorm {
@@ -17,10 +21,14 @@ class World;
 
 /// How the program runs, for the stand-ins that behave differently in a window.
 struct SdkOptions {
-    /// Holds the device identifier; empty keeps one in memory only.
+    /// Holds the device identifier, the store's ledger and the game services' records; empty keeps them
+    /// in memory only.
     std::string dataFolder;
     /// A window run opens addresses with the system; a headless one only logs them.
     bool window = false;
+    /// The system clipboard shares copy to (not owned; it must outlive the services); none keeps a
+    /// clipboard of the program's own.
+    Clipboard* clipboard = nullptr;
 };
 
 /// The world's SDKs: every phone facility the framework calls, each behind its interface, built from the
@@ -43,6 +51,12 @@ public:
     Haptics& haptics() { return *haptics_; }
     /// Replaces the haptics (the window run's controller rumble).
     void SetHaptics(std::unique_ptr<Haptics> haptics) { haptics_ = std::move(haptics); }
+    PurchaseStore& purchases() { return *purchases_; }
+    GameServices& gameServices() { return *gameServices_; }
+    NativeShare& share() { return *share_; }
+    /// Where files made for other apps go (a share's screen capture): the data folder, else the system's
+    /// temporary folder.
+    const std::string& cacheFolder() const { return cacheFolder_; }
 
     void LateTick(World& world) override;
 
@@ -54,6 +68,11 @@ private:
     std::unique_ptr<NativeToast> toast_;
     std::unique_ptr<UrlOpener> urls_;
     std::unique_ptr<Haptics> haptics_;
+    std::unique_ptr<PurchaseStore> purchases_;
+    std::unique_ptr<GameServices> gameServices_;
+    std::unique_ptr<Clipboard> ownClipboard_;
+    std::unique_ptr<NativeShare> share_;
+    std::string cacheFolder_;
 };
 
 }  // namespace henstorm

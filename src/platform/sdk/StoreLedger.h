@@ -39,7 +39,7 @@ public:
     bool Remove(const std::string& token);
 
 private:
-    Entry* Find(const std::string& token);
+    Entry* FindEntry(const std::string& token);
 
     SqliteFile file_;
     std::vector<Entry> entries_;

@@ -22,8 +22,8 @@ std::vector<std::string> Labels(GameServicesScreen& screen) {
 TEST(GameServicesScreenTest, ShowsItsRowsOverTheGameUntilTheButtonOrTheBackKeyClosesIt) {
     auto test = test::TestWorld::WithModules();
     ComponentRef<GameServicesScreen> held;
-    GameServicesScreen& screen =
-        GameServicesScreen::Show(test->world(), held, "BEST SCORE", {{"1.  Ada", "9,000"}, {"2.  You", "120", true}});
+    GameServicesScreen& screen = GameServicesScreen::Show(test->world(), held, "BEST SCORE",
+                                                          {{"1.  Ada", "9,000"}, {"2.  You", "120", true}});
     test->Step();
     EXPECT_EQ(held.Get(), &screen);
     const std::vector<std::string> labels = Labels(screen);

@@ -22,7 +22,8 @@ void ExpectProblems(std::initializer_list<Case> cases) {
         if (*c.member == 0)
             EXPECT_EQ(problem, "") << c.json;
         else
-            EXPECT_NE(problem.find(std::string("'") + c.member + "'"), std::string::npos) << c.json << ": " << problem;
+            EXPECT_NE(problem.find(std::string("'") + c.member + "'"), std::string::npos)
+                << c.json << ": " << problem;
     }
 }
 
@@ -39,7 +40,8 @@ TEST(SandboxSettingsTest, TheStoreSettingsNameTheFirstMemberThatCannotBeUsed) {
         {R"({"products": [{"id": "a"}, {"id": "a"}]})", "purchases.products[1].id"},
         {R"({"products": [{"id": "a", "price": -0.5}]})", "purchases.products[0].price"},
         {R"({"products": [{"id": "a", "currency": "usd"}]})", "purchases.products[0].currency"},
-        {R"({"products": [{"id": "a", "subscriptionSeconds": -3}]})", "purchases.products[0].subscriptionSeconds"},
+        {R"({"products": [{"id": "a", "subscriptionSeconds": -3}]})",
+         "purchases.products[0].subscriptionSeconds"},
     });
 }
 

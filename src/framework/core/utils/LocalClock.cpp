@@ -2,23 +2,13 @@
 
 #include <ctime>
 
-#include "platform/engine/ClassStatics.h"
+#include "platform/engine/WallClock.h"
 
 namespace henstorm {
-namespace {
-std::function<LocalClock::TimePoint()>& Override() {
-    static std::function<LocalClock::TimePoint()> now;
-    return now;
-}
-}  // namespace
 
-HENSTORM_CLASS_STATICS(LocalClock, [] { Override() = {}; })
+LocalClock::TimePoint LocalClock::Now() { return WallClock::Now(); }
 
-LocalClock::TimePoint LocalClock::Now() {
-    return Override() ? Override()() : std::chrono::system_clock::now();
-}
-
-void LocalClock::Set(std::function<TimePoint()> now) { Override() = std::move(now); }
+void LocalClock::Set(std::function<TimePoint()> now) { WallClock::Set(std::move(now)); }
 
 long LocalClock::OffsetSeconds(TimePoint at) {
     const std::time_t t = std::chrono::system_clock::to_time_t(at);

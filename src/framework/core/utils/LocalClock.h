@@ -5,7 +5,8 @@
 
 namespace henstorm {
 
-/// The wall clock the framework's time stamps read; tests may set it. Class-level; main thread.
+/// The wall clock the framework's time stamps read: the platform's `WallClock`, which the purchase store
+/// reads too, so a test that sets one sets both. Main thread.
 class LocalClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
