@@ -275,26 +275,26 @@ void World::Step(float frameSeconds) {
     clock_.unscaledTime += frameSeconds;
     clock_.realtimeSinceStartup += frameSeconds;
 
-    for (auto& m : modules_) m->PollInput(*this);
+    ForEachModule([&](EngineModule& m) { m.PollInput(*this); });
     RunFixedSteps();
 
     RunStarts();
     RunList(updateList_, &Behaviour::Update, updateHoles_);
-    for (auto& m : modules_) m->AfterUpdate(*this);
+    ForEachModule([&](EngineModule& m) { m.AfterUpdate(*this); });
 
     routines_.ResumeFrameWaits();
     RunInvokes();
 
     RunList(lateList_, &Behaviour::LateUpdate, lateHoles_);
-    for (auto& m : modules_) m->LateTick(*this);
+    ForEachModule([&](EngineModule& m) { m.LateTick(*this); });
 
-    for (auto& m : modules_) m->Render(*this);
+    ForEachModule([&](EngineModule& m) { m.Render(*this); });
     routines_.ResumeEndOfFrame();
     passes.reset();
     ProcessDestroys();
     ProcessSceneRequest();
     passes.emplace(*this);
-    for (auto& m : modules_) m->EndOfFrame(*this);
+    ForEachModule([&](EngineModule& m) { m.EndOfFrame(*this); });
     passes.reset();
 
     currentWorld = previous ? previous : this;
@@ -315,7 +315,7 @@ void World::RunFixedSteps() {
         clock_.fixedTime += step;
         clock_.deltaTime = step;
         RunList(fixedList_, &Behaviour::FixedUpdate, fixedHoles_);
-        for (auto& m : modules_) m->FixedStep(*this, step);
+        ForEachModule([&](EngineModule& m) { m.FixedStep(*this, step); });
         routines_.ResumeAfterFixedStep();
         ++steps;
     }
@@ -477,7 +477,7 @@ void World::SetApplicationPaused(bool paused) {
         for (auto& c : o->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) live.push_back(b);
     for (Behaviour* b : live) b->OnApplicationPause(paused);
-    for (auto& m : modules_) m->ApplicationPause(*this, paused);
+    ForEachModule([&](EngineModule& m) { m.ApplicationPause(*this, paused); });
 }
 
 void World::NotifyQuit() {
@@ -486,7 +486,7 @@ void World::NotifyQuit() {
         for (auto& c : o->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) live.push_back(b);
     for (Behaviour* b : live) b->OnApplicationQuit();
-    for (auto& m : modules_) m->ApplicationQuit(*this);
+    ForEachModule([&](EngineModule& m) { m.ApplicationQuit(*this); });
 }
 
 }  // namespace henstorm

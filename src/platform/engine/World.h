@@ -127,6 +127,14 @@ public:
     void OnRetagged(GameObject& object, std::string_view oldTag);
 
 private:
+    /// Runs `pass` on every module, in the order they were added. A module added during the pass (a
+    /// lookup made on first use, such as a component list) first takes part in the next one.
+    template <class Pass>
+    void ForEachModule(Pass&& pass) {
+        const std::size_t count = modules_.size();
+        for (std::size_t i = 0; i < count; ++i) pass(*modules_[i]);
+    }
+
     struct StringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

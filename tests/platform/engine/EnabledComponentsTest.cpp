@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/EnabledComponents.h"
+#include "platform/engine/EngineModule.h"
 #include "platform/engine/GameObject.h"
 #include "support/TestWorld.h"
 
@@ -52,6 +53,21 @@ TEST(EnabledComponentsTest, FollowsEnablingDeactivationAndDestruction) {
     world->Destroy(*objects[0]);
     world.Step();
     expect({1, 2, 3, 4});
+}
+
+// Lists are made on first use, also from a module's own pass (an SDK answer that opens a screen).
+TEST(EnabledComponentsTest, AListFirstMadeDuringAModulePassJoinsTheNextPass) {
+    struct Opener : EngineModule {
+        void LateTick(World& world) override {
+            if (opened++ == 0) world.CreateObject("screen").AddComponent<Listed>();
+        }
+        int opened = 0;
+    };
+    test::TestWorld world;
+    auto& opener = world->AddModule(std::make_unique<Opener>());
+    world.Step(3);
+    EXPECT_EQ(opener.opened, 3);
+    EXPECT_EQ(ListOf(world.world()).size(), 1u);
 }
 
 }  // namespace
