@@ -71,6 +71,10 @@ void SocialManager::Awake() {
         [this](const OrrinConfigData& config, bool ok) {
             OrrinCoreManager_OnDownloadOrrinConfigCompleted(config, ok);
         });
+    // A core without a remote address settles while it wakes, before its children do.
+    if (const OrrinCoreManager* core = OrrinCoreManager::Instance();
+        core && core->configSource() != ConfigSource::Pending)
+        OrrinCoreManager_OnDownloadOrrinConfigCompleted(core->ConfigData(), core->configOk());
 }
 
 void SocialManager::OnDestroy() { configCompleted_.Reset(); }
