@@ -29,7 +29,7 @@ constexpr int kMaxSide = 8192;
 const char* UsageText() {
     return "usage: henstorm [--headless] [--scene NAME] [--autoplay] [--seconds S | --frames N] [--seed N]\n"
            "                [--data-dir DIR] [--config-url URL] [--sandbox FILE] [--service NAME=URL]...\n"
-           "                [--log FILE] [--events FILE] [--width W --height H]\n"
+           "                [--log FILE] [--events FILE] [--buy PRODUCT] [--width W --height H]\n"
            "                [--screenshot FILE [--screenshot-at S]] [--summary FILE|-]\n"
            "                [--record FILE] [--replay FILE] [--audio-out FILE.wav]\n";
 }
@@ -96,6 +96,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--log", text("--log", o.logFile)},
         {"--events", text("--events", o.eventsFile)},
+        {"--buy", text("--buy", o.buy)},
         {"--width", side("--width", o.width)},
         {"--height", side("--height", o.height)},
         {"--screenshot", text("--screenshot", o.screenshot)},

@@ -25,6 +25,7 @@ struct RunOptions {
     std::string logFile;
     /// Every analytics event is appended to this file as one JSON line.
     std::string eventsFile;
+    std::string buy;  // a product to buy once the purchase manager is ready
     int width = 540;
     int height = 960;
     bool sizeGiven = false;  // --width or --height: the window opens at that size

@@ -1,13 +1,17 @@
 #include "app/FrameworkStart.h"
 
+#include "app/PurchaseOnStart.h"
 #include "framework/analytics/EventsFile.h"
 #include "framework/core/OrrinCoreManager.h"
 #include "framework/core/RuntimeInitializeOnLoad.h"
 #include "framework/core/ServiceAddresses.h"
+#include "framework/purchases/PurchaseCredits.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/localization/Localization.h"
 #include "platform/sdk/SdkServices.h"
+#include "platform/store/SettingsModule.h"
+#include "platform/window/SdlClipboard.h"
 
 namespace henstorm {
 
@@ -23,6 +27,7 @@ bool FrameworkStart::Configure(const RunOptions& options, std::string& error) {
         }
     }
     ServiceAddresses::configUrl = options.configUrl;
+    buy_ = options.buy;
     if (!options.eventsFile.empty() && !EventsFile::Open(options.eventsFile, error)) return false;
     if (!options.logFile.empty()) {
         if (!logFile_.Open(options.logFile, error)) return false;
@@ -32,8 +37,10 @@ bool FrameworkStart::Configure(const RunOptions& options, std::string& error) {
 }
 
 bool FrameworkStart::Install(World& world, const std::string& dataFolder, bool window, std::string& error) {
-    auto services = SdkServices::FromSandbox(sandbox_, world, {dataFolder, window}, error);
+    if (window) clipboard_ = std::make_unique<SdlClipboard>();
+    auto services = SdkServices::FromSandbox(sandbox_, world, {dataFolder, window, clipboard_.get()}, error);
     if (!services) return false;
+    world_ = &world;
     const DeviceInfo& device = world.AddModule(std::move(services)).device();
     Application::Identity identity = Application::identity();
     identity.systemLanguage = device.language();
@@ -42,6 +49,11 @@ bool FrameworkStart::Install(World& world, const std::string& dataFolder, bool w
     sceneActivated_ = world.sceneActivated.Subscribe([this, &world](const Scene& scene) {
         scenes_.push_back({scene.name, world.clock().realtimeSinceStartup});
     });
+    if (!buy_.empty()) {
+        GameObject& buyer = world.CreateObject("[--buy]");
+        buyer.AddComponent<PurchaseOnStart>().productId = buy_;
+        world.DontDestroyOnLoad(buyer);
+    }
     return true;
 }
 
@@ -61,6 +73,10 @@ void FrameworkStart::Fill(RunSummary& summary) const {
         f.isDebug = core->ConfigData().IsDebug;
         f.country = core->ipComponent.country;
         f.countryCode = core->ipComponent.countryCode;
+    }
+    if (world_) {
+        summary.purchases.credited = PurchaseCredits(SettingsModule::Of(*world_)).tokens();
+        summary.purchases.pending = SdkServices::Of(*world_).purchases().UnfinishedPurchases();
     }
 }
 

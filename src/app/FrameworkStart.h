@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/RunSummary.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/Clipboard.h"
 #include "platform/sdk/Sandbox.h"
 
 namespace henstorm {
@@ -15,21 +17,21 @@ namespace henstorm {
 class World;
 
 /// The program's share of the framework's start: the sandbox file behind the SDK stand-ins, the service
-/// addresses, the log and events files, the consent request before the first scene, and what the summary
-/// reports of it. Each step that reads outside input fails with one line naming the file or flag.
+/// addresses, the log and events files, the consent request before the first scene, `--buy`, and what
+/// the summary reports of it. Each step that reads outside input fails with one line naming the file or flag.
 class FrameworkStart {
 public:
     /// Reads the sandbox file and the service settings, applies `--service`, `--config-url`, `--events`
     /// and `--log`; false with `error` when one of them does not load.
     bool Configure(const RunOptions& options, std::string& error);
-    /// Puts the SDK stand-ins into `world` and starts recording its scenes; false with `error` naming
-    /// the sandbox file and member that does not read.
+    /// Puts the SDK stand-ins into `world` (a window run shares through the system clipboard) and starts
+    /// recording its scenes; false with `error` naming the sandbox file and member that does not read.
     bool Install(World& world, const std::string& dataFolder, bool window, std::string& error);
     /// The consent request, made before the first scene loads.
     void BeforeFirstScene();
     /// Where log lines go once the start is over: the `--log` file, else stderr.
     Log::Sink logOutput() const;
-    /// Fills the summary's `scenes` and `framework` members.
+    /// Fills the summary's `scenes`, `framework` and `purchases` members.
     void Fill(RunSummary& summary) const;
 
 private:
@@ -38,6 +40,9 @@ private:
     bool logToFile_ = false;
     std::vector<SceneVisit> scenes_;
     EventToken sceneActivated_;
+    std::unique_ptr<Clipboard> clipboard_;
+    std::string buy_;
+    World* world_ = nullptr;
 };
 
 }  // namespace henstorm

@@ -28,6 +28,7 @@
 #include "platform/render/sdl/FrameRenderer.h"
 #include "platform/render/sdl/OffscreenSurface.h"
 #include "platform/render/sdl/RenderModule.h"
+#include "platform/render/sdl/RenderScreenCapture.h"
 #include "platform/runtime/StandardWorld.h"
 #include "platform/scene/SceneLibrary.h"
 #include "platform/sdk/SdkServices.h"
@@ -225,6 +226,7 @@ bool Program::MakeWorld(std::string& error) {
         RenderSurface& surface = window_ ? static_cast<RenderSurface&>(*window_) : *offscreen_;
         renderModule_ =
             &world_->AddModule(std::make_unique<RenderModule>(*renderer_, surface, window_ != nullptr));
+        world_->AddModule(std::make_unique<RenderScreenCapture>(*renderModule_));
     }
     if (!framework_.Install(*world_, dataFolder_, window_ != nullptr, error)) return false;
     if (window_) SdkServices::Of(*world_).SetHaptics(std::make_unique<SdlRumbleHaptics>());

@@ -46,6 +46,7 @@ std::string RunSummary::ToJson() const {
     r["worldClockNow"] = rewards.worldClockNow;
     r["worldClockCycles"] = rewards.worldClockCycles;
     j["rewards"] = r;
+    j["purchases"] = {{"credited", purchases.credited}, {"pending", purchases.pending}};
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

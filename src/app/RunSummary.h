@@ -44,6 +44,13 @@ struct BossReport {
     int end = 0;
 };
 
+/// What the run's purchases came to: the tokens credited so far (oldest first), and the store's purchases
+/// not finished yet (payments awaiting approval, paid purchases not confirmed).
+struct PurchaseSummary {
+    std::vector<std::string> credited;
+    int pending = 0;
+};
+
 /// The one JSON object a run writes with `--summary`.
 struct RunSummary {
     std::string scene;
@@ -66,6 +73,7 @@ struct RunSummary {
     std::vector<SceneVisit> scenes;
     FrameworkSummary framework;
     RewardsSummary rewards;
+    PurchaseSummary purchases;
 
     /// Simulated seconds per wall-clock second.
     double speedFactor() const { return wallSeconds > 0 ? simSeconds / wallSeconds : 0; }
