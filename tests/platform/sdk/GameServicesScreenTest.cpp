@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/input/KeyCode.h"
 #include "platform/sdk/GameServicesScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -37,7 +38,7 @@ TEST(GameServicesScreenTest, ShowsItsRowsOverTheGameUntilTheButtonOrTheBackKeyCl
     GameServicesScreen::Show(test->world(), held, "ACHIEVEMENTS", {});
     test->Step();
     ASSERT_NE(held.Get(), nullptr);
-    test->input()->PressBack();
+    test->input()->PressKey(KeyCode::Escape);
     test->Step(2);
     EXPECT_EQ(held.Get(), nullptr) << "the back key closes it";
 }
