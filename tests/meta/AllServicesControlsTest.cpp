@@ -80,10 +80,10 @@ TEST_F(AllServicesControlsTest, ACoinPackRaisesTheStoredCoinsByItsCoinsOnceAndSa
 
 TEST_F(AllServicesControlsTest, ASecondBridgeRemovesItselfAndTheFirstKeepsCrediting) {
     Start();
-    AllServicesControls* second = MakeBridge();
+    const ComponentRef<AllServicesControls> second(MakeBridge());
     world.Step();
     EXPECT_EQ(AllServicesControls::Instance.Get(), bridge);
-    EXPECT_FALSE(ComponentRef<AllServicesControls>(second).Get()) << "destroyed at the end of its frame";
+    EXPECT_FALSE(second.Get()) << "destroyed at the end of its frame";
     bridge->Purchase_Product_IAP5000();
     world.StepSeconds(0.2);
     EXPECT_EQ(store.GetInt("Coins"), 5000) << "credited once, by the first";

@@ -238,7 +238,8 @@ Routine SocialManager::IECaptureScreen(std::shared_ptr<std::string> path) {
         else
             Log::Warning("Orrin SocialManager screen capture failed: " + error);
     });
-    co_await WaitUntil([finished] { return *finished; });
+    // The predicate only refers to the flag: GCC 12 destroys an owning temporary of a co_await twice.
+    co_await WaitUntil([&finished] { return *finished; });
     co_await NextFrame{};
     Log::Info("IECaptureScreen filePath:" + *path);
 }
