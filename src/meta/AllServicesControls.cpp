@@ -6,6 +6,7 @@
 #include "meta/FXSound.h"
 #include "meta/GameKeys.h"
 #include "meta/LeaderboardIds.h"
+#include "meta/RewardedAdReceivers.h"
 #include "meta/StoredProgress.h"
 #include "platform/engine/ClassStatics.h"
 #include "platform/engine/GameObject.h"
@@ -14,6 +15,16 @@
 #include "platform/store/SettingsStore.h"
 
 namespace henstorm {
+namespace {
+
+// A flag whose feature is not in the scene stays up: the next completed ad serves it.
+void Serve(int& flag, RewardedAdRequester requester) {
+    if (flag != 1 || !RewardedAdReceivers::HasReceiver(requester)) return;
+    flag = 0;
+    RewardedAdReceivers::Deliver(requester);
+}
+
+}  // namespace
 
 HENSTORM_CLASS_STATICS(AllServicesControls, [] {
     AllServicesControls::checkFreeSpinInt = 0;
@@ -48,6 +59,28 @@ void AllServicesControls::OnEnable() {
 void AllServicesControls::OnDisable() { purchaseSucceeded_.Reset(); }
 
 void AllServicesControls::OnDestroy() { Instance.Release(*this); }
+
+// ---- Ads ----
+
+void AllServicesControls::ShowBanner() {}
+
+void AllServicesControls::HideBanner() {}
+
+void AllServicesControls::DestroyBanner() {}
+
+void AllServicesControls::ShowInterstitials() {}
+
+void AllServicesControls::ShowRewardedAds() {}
+
+void AllServicesControls::RemoveAds() {}
+
+void AllServicesControls::ResetRemoveAds() {}
+
+void AllServicesControls::AdsManager_OnRewardedAdCompleted() {
+    Serve(checkFreeSpinInt, RewardedAdRequester::FreeSpin);
+    Serve(isFreeAd, RewardedAdRequester::DailyEventReward);
+    Serve(isTakeHeath, RewardedAdRequester::Revive);
+}
 
 // ---- Purchases ----
 
@@ -95,6 +128,11 @@ void AllServicesControls::InitLeaderBoard() {
     Report_LB_TotalCoins();
 }
 
+void AllServicesControls::OnEMRuntimeInitialized() {
+    InitLeaderBoard();
+    ShowBanner();
+}
+
 void AllServicesControls::ShowLeaderboardUI() {
     SocialManager* social = SocialManager::Instance();
     if (!social) return;
@@ -123,6 +161,16 @@ HENSTORM_REGISTER_COMPONENT(AllServicesControls, [](ComponentDeclaration<AllServ
     d.Field("productName4", &AllServicesControls::productName4);
     d.Field("productName5", &AllServicesControls::productName5);
     d.Field("productName6", &AllServicesControls::productName6);
+    d.Method("ShowBanner", &AllServicesControls::ShowBanner);
+    d.Method("HideBanner", &AllServicesControls::HideBanner);
+    d.Method("DestroyBanner", &AllServicesControls::DestroyBanner);
+    d.Method("ShowInterstitials", &AllServicesControls::ShowInterstitials);
+    d.Method("ShowRewardedAds", &AllServicesControls::ShowRewardedAds);
+    d.Method("RemoveAds", &AllServicesControls::RemoveAds);
+    d.Method("ResetRemoveAds", &AllServicesControls::ResetRemoveAds);
+    d.Method("LoadInterstitial", &AllServicesControls::LoadInterstitial);
+    d.Method("LoadRewardedVideoAds", &AllServicesControls::LoadRewardedVideoAds);
+    d.Method("SetupDefaultNetworkTexts", &AllServicesControls::SetupDefaultNetworkTexts);
     d.Method("Purchase_Product_IAP5000", &AllServicesControls::Purchase_Product_IAP5000);
     d.Method("Purchase_Product_IAP12000", &AllServicesControls::Purchase_Product_IAP12000);
     d.Method("Purchase_Product_IAP30000", &AllServicesControls::Purchase_Product_IAP30000);
@@ -133,6 +181,7 @@ HENSTORM_REGISTER_COMPONENT(AllServicesControls, [](ComponentDeclaration<AllServ
     d.Method("Report_LB_BestDistance", &AllServicesControls::Report_LB_BestDistance);
     d.Method("Report_LB_TotalCoins", &AllServicesControls::Report_LB_TotalCoins);
     d.Method("InitLeaderBoard", &AllServicesControls::InitLeaderBoard);
+    d.Method("OnEMRuntimeInitialized", &AllServicesControls::OnEMRuntimeInitialized);
     d.Method("ShowLeaderboardUI", &AllServicesControls::ShowLeaderboardUI);
     d.Method("RequestRating", &AllServicesControls::RequestRating);
     d.Method("RateClicked", &AllServicesControls::RateClicked);

@@ -41,6 +41,20 @@ public:
     std::string productName5 = "starraid130000coins";
     std::string productName6 = "starraid350000coins";
 
+    /// The ads, through the ads manager. Until it is part of the program these ask nobody: no banner
+    /// shows and no ad is ever ready, which every caller already handles.
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBanner();
+    void ShowInterstitials();
+    void ShowRewardedAds();
+    void RemoveAds();
+    void ResetRemoveAds();
+    /// Kept for scene-bound buttons; loading is the ads manager's own business.
+    void LoadInterstitial() {}
+    void LoadRewardedVideoAds() {}
+    void SetupDefaultNetworkTexts() {}
+
     void Purchase_Product_IAP5000() { Purchase(productName1); }
     void Purchase_Product_IAP12000() { Purchase(productName2); }
     void Purchase_Product_IAP30000() { Purchase(productName3); }
@@ -52,11 +66,18 @@ public:
     void Report_LB_BestDistance();
     void Report_LB_TotalCoins();
     void InitLeaderBoard();
+    /// The three reports, then the banner.
+    void OnEMRuntimeInitialized();
     /// Signed in: the three reports, then every leaderboard. Otherwise it only starts a sign-in.
     void ShowLeaderboardUI();
     void RequestRating();
     void RateClicked() { RequestRating(); }
     void ShareScreenshot();
+
+    /// A rewarded ad was watched to the end: in this order, the wheel's free spin, the daily event's
+    /// reward and the revive, each whose flag is 1 and whose feature is there to take it; each served
+    /// flag is cleared, the others stay up for the next completed ad.
+    void AdsManager_OnRewardedAdCompleted();
 
     void Awake() override;
     void OnEnable() override;

@@ -5,8 +5,10 @@
 #include "framework/social/SocialManager.h"
 #include "meta/AllServicesControls.h"
 #include "meta/GameKeys.h"
+#include "meta/RewardedAdReceivers.h"
 #include "platform/sdk/SandboxGameServices.h"
 #include "support/TempFolder.h"
+#include "support/TestWorld.h"
 
 namespace henstorm {
 namespace {
@@ -107,6 +109,60 @@ TEST_F(AllServicesControlsTest, TheLeaderboardScreenSignsInFirstThenReportsTheTh
     EXPECT_EQ(Services().records().Best("lb.coins"), 950);
     ASSERT_NE(Services().screen(), nullptr);
     EXPECT_EQ(Services().screen()->title(), "LEADERBOARDS");
+}
+
+// The features a completed rewarded ad can pay, each recording that it was paid while registered.
+struct RewardedAdRouting : ::testing::Test {
+    RewardedAdRouting() {
+        bridge = &test->CreateObject("AllServicesControls").AddComponent<AllServicesControls>();
+    }
+    EventToken Receive(RewardedAdRequester requester, const char* name) {
+        return RewardedAdReceivers::Register(requester, [this, name] { paid.push_back(name); });
+    }
+
+    test::TestWorld test;
+    AllServicesControls* bridge = nullptr;
+    std::vector<std::string> paid;
+};
+
+TEST_F(RewardedAdRouting, ACompletedAdPaysEveryFeatureWhoseFlagIsUpInOrderAndClearsOnlyThose) {
+    EventToken spin = Receive(RewardedAdRequester::FreeSpin, "spin");
+    EventToken daily = Receive(RewardedAdRequester::DailyEventReward, "daily");
+    EventToken revive = Receive(RewardedAdRequester::Revive, "revive");
+
+    bridge->AdsManager_OnRewardedAdCompleted();
+    EXPECT_TRUE(paid.empty()) << "no flag up: nobody is paid";
+
+    AllServicesControls::isTakeHeath = 1;
+    bridge->AdsManager_OnRewardedAdCompleted();
+    EXPECT_EQ(paid, std::vector<std::string>{"revive"});
+    EXPECT_EQ(AllServicesControls::isTakeHeath, 0);
+
+    paid.clear();
+    AllServicesControls::isFreeAd = 1;
+    AllServicesControls::isTakeHeath = 1;
+    AllServicesControls::checkFreeSpinInt = 1;
+    bridge->AdsManager_OnRewardedAdCompleted();
+    EXPECT_EQ(paid, (std::vector<std::string>{"spin", "daily", "revive"}));
+    EXPECT_EQ(AllServicesControls::checkFreeSpinInt + AllServicesControls::isFreeAd +
+                  AllServicesControls::isTakeHeath,
+              0);
+}
+
+TEST_F(RewardedAdRouting, AFlagWhoseFeatureIsNotInTheSceneStaysUpAndTheOthersAreStillPaid) {
+    EventToken revive = Receive(RewardedAdRequester::Revive, "revive");
+    AllServicesControls::isFreeAd = 1;
+    AllServicesControls::isTakeHeath = 1;
+    bridge->AdsManager_OnRewardedAdCompleted();
+    EXPECT_EQ(paid, std::vector<std::string>{"revive"});
+    EXPECT_EQ(AllServicesControls::isFreeAd, 1) << "served by the next completed ad";
+
+    EventToken daily = Receive(RewardedAdRequester::DailyEventReward, "daily");
+    revive.Reset();
+    AllServicesControls::isTakeHeath = 1;
+    bridge->AdsManager_OnRewardedAdCompleted();
+    EXPECT_EQ(paid, (std::vector<std::string>{"revive", "daily"}));
+    EXPECT_EQ(AllServicesControls::isTakeHeath, 1) << "the failure panel closed: the revive waits";
 }
 
 }  // namespace
