@@ -1,30 +1,42 @@
 #include "meta/BridgeCalls.h"
 
 #include <string>
-#include <string_view>
-#include <unordered_set>
 
+#include "meta/AllServicesControls.h"
 #include "platform/engine/Log.h"
 
 namespace henstorm {
-
 namespace {
-// Until the store bridge is part of the build, each operation says once that it is not there.
-void Missing(std::string_view operation) {
-    static std::unordered_set<std::string_view> warned;
-    if (warned.insert(operation).second)
-        Log::Warning(std::string("store bridge not in this build: ") + std::string(operation) + " skipped");
+
+// The bridge lives in the start-up scene; a scene started on its own (tests, tools) runs without it.
+template <class Call>
+void WithBridge(Call call) {
+    if (AllServicesControls* bridge = AllServicesControls::Instance.Get()) call(*bridge);
 }
+
 }  // namespace
 
-void BridgeCalls::ShowInterstitials() { Missing("ShowInterstitials"); }
-void BridgeCalls::ShowBanner() { Missing("ShowBanner"); }
-void BridgeCalls::HideBanner() { Missing("HideBanner"); }
-void BridgeCalls::ShowRewardedAds() { Missing("ShowRewardedAds"); }
-void BridgeCalls::ShowLeaderboardUI() { Missing("ShowLeaderboardUI"); }
+void BridgeCalls::ShowInterstitials() { WithBridge([](AllServicesControls& b) { b.ShowInterstitials(); }); }
+void BridgeCalls::ShowBanner() { WithBridge([](AllServicesControls& b) { b.ShowBanner(); }); }
+void BridgeCalls::HideBanner() { WithBridge([](AllServicesControls& b) { b.HideBanner(); }); }
+void BridgeCalls::ShowRewardedAds() { WithBridge([](AllServicesControls& b) { b.ShowRewardedAds(); }); }
+void BridgeCalls::ShowLeaderboardUI() { WithBridge([](AllServicesControls& b) { b.ShowLeaderboardUI(); }); }
 
+// Readiness is the ads manager's to answer; until it is part of the program no rewarded ad is ready.
 bool BridgeCalls::IsRewardAdsReady(bool) { return false; }
 
-void BridgeCalls::PurchaseCoinPack(int) { Missing("PurchaseCoinPack"); }
+void BridgeCalls::PurchaseCoinPack(int coins) {
+    WithBridge([coins](AllServicesControls& b) {
+        switch (coins) {
+            case 5000: return b.Purchase_Product_IAP5000();
+            case 12000: return b.Purchase_Product_IAP12000();
+            case 30000: return b.Purchase_Product_IAP30000();
+            case 60000: return b.Purchase_Product_IAP60000();
+            case 130000: return b.Purchase_Product_IAP130000();
+            case 350000: return b.Purchase_Product_IAP350000();
+            default: Log::Warning("BridgeCalls: no coin pack of " + std::to_string(coins) + " coins");
+        }
+    });
+}
 
 }  // namespace henstorm

@@ -4,8 +4,8 @@ namespace henstorm {
 
 /// The screens' calls to the store bridge `AllServicesControls` (banners, interstitials, rewarded ads,
 /// coin packs, leaderboards), gathered in one place so no screen repeats the "is a bridge running"
-/// check. A build without the bridge logs one warning per operation and carries on: every call here
-/// is fire-and-forget for the screens, and a missing ad never blocks a scene change. Main thread.
+/// check. Without a bridge (a scene started on its own) a call does nothing: every call here is
+/// fire-and-forget for the screens, and a missing ad never blocks a scene change. Main thread.
 class BridgeCalls {
 public:
     static void ShowInterstitials();

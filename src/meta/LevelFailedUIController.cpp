@@ -2,12 +2,14 @@
 
 #include "gameplay/GameManagerBehavior.h"
 #include "gameplay/LevelManager.h"
+#include "meta/AllServicesControls.h"
 #include "meta/BridgeCalls.h"
 #include "meta/CountUpFigure.h"
 #include "meta/EndScreenNavigation.h"
 #include "meta/FXSound.h"
 #include "meta/GameKeys.h"
 #include "meta/Music.h"
+#include "meta/RewardedAdReceivers.h"
 #include "meta/StoredProgress.h"
 #include "meta/TrackingSceneController.h"
 #include "platform/anim/Animator.h"
@@ -54,9 +56,16 @@ void LevelFailedUIController::OnEnable() {
     countPlayer_ = player;
     if (player) player->Sound_Timecount();
     RefreshReviveButton();  // before the panel is first drawn
+    reviveReceiver_ = RewardedAdReceivers::Register(
+        RewardedAdRequester::Revive, [self = ComponentRef<LevelFailedUIController>(this)] {
+            if (auto* panel = self.Get()) panel->CallBackAfterWatchAds();
+        });
 }
 
-void LevelFailedUIController::OnDisable() { StopCountSound(); }
+void LevelFailedUIController::OnDisable() {
+    reviveReceiver_.Reset();
+    StopCountSound();
+}
 
 void LevelFailedUIController::Update() {
     // The back key leaves as the back button does (the pause key has nothing to pause once a run ended).
@@ -119,7 +128,7 @@ void LevelFailedUIController::OnClick_TakeHeath() {
         Revive();
         LevelManager::CheckBuyHeath = 0;
     } else if (BridgeCalls::IsRewardAdsReady(true)) {
-        isTakeHeath = 1;
+        AllServicesControls::isTakeHeath = 1;
         FXSound::PlayClick();
         BridgeCalls::ShowRewardedAds();
     } else {
@@ -128,7 +137,7 @@ void LevelFailedUIController::OnClick_TakeHeath() {
 }
 
 void LevelFailedUIController::CallBackAfterWatchAds() {
-    isTakeHeath = 0;
+    AllServicesControls::isTakeHeath = 0;
     EndScreenNavigation::StopEffectAudio();
     Revive();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -40,17 +41,14 @@ public:
     int countTakeHeath = 0;
     /// 1 or 2, drawn when the panel opens; 1 means leaving by "back" shows an interstitial.
     int randomuniads = 0;
-    /// 1 while a revive's rewarded ad is on its way; the store bridge serves it with
-    /// `CallBackAfterWatchAds` when the ad completes.
-    static inline int isTakeHeath = 0;
-
     /// Click; the endless scene again, or the level's shop (adventure), with an interstitial.
     void OnClick_Replay();
     /// Sometimes an interstitial, click; the level map (adventure) or home (endless), with the banner.
     void OnClick_Back();
     /// The revive: free with the bought shield, else after a rewarded ad; refused when neither is there.
     void OnClick_TakeHeath();
-    /// The revive after a completed rewarded ad (the store bridge calls it).
+    /// The revive after a completed rewarded ad: the store bridge calls it, while the panel is enabled,
+    /// for its flag `AllServicesControls::isTakeHeath`.
     void CallBackAfterWatchAds();
 
     void Awake() override;
@@ -73,6 +71,7 @@ private:
     int level_ = 0;
     bool finished_ = false;
     ComponentRef<FXSound> countPlayer_;  // the sound-effect player counting the figures
+    EventToken reviveReceiver_;
 };
 
 }  // namespace henstorm

@@ -27,6 +27,7 @@ constexpr const char* kResume = "540 1144";
 constexpr const char* kLeave = "540 996";    // LEVEL MAP in a level, HOME in the endless scene
 constexpr const char* kRanking = "440 810";  // in a level
 constexpr const char* kRevive = "540 604";   // the failure panel's REVIVE
+constexpr const char* kCloseLeaderboards = "540 150";  // the game services' leaderboard screen
 }  // namespace play
 
 const char* kHeader = "henstorm-input 1\nseed 3\n";
@@ -124,11 +125,13 @@ TEST_F(GameLoopReplayTest, TheShieldIsChargedOnceAndMakesTheFirstReviveFree) {
 }
 
 // The pause panel worked by taps while the autopilot flies: the pause button freezes the game, the
-// ranking button leaves the panel open, resume lets the game run, P pauses again.
+// ranking button opens the leaderboards over the panel and their close button returns to it, resume
+// lets the game run, P pauses again.
 TEST_F(GameLoopReplayTest, ThePausePanelByTapsOverTheAutopilot) {
     const std::string input = std::string("scene Level1\n") +      //
                               "60 tap " + play::kPause + "\n" +    //
                               "90 tap " + play::kRanking + "\n" +  //
+                              "105 tap " + play::kCloseLeaderboards + "\n" +  //
                               "120 tap " + play::kResume + "\n" +  //
                               "300 key P\nend 330\n";
     struct Stop {

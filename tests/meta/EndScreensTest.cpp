@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/RunFixture.h"
+#include "meta/AllServicesControls.h"
 #include "meta/LevelFailedUIController.h"
 #include "meta/Victory.h"
 #include "platform/input/InputModule.h"
@@ -214,7 +215,21 @@ TEST_F(EndScreensTest, WithoutAnAdOrTheShieldTheReviveIsRefused) {
     f.OnClick_TakeHeath();
     EXPECT_TRUE(f.gameObject().activeSelf());
     EXPECT_TRUE(manager.gameOver);
-    EXPECT_EQ(LevelFailedUIController::isTakeHeath, 0);
+    EXPECT_EQ(AllServicesControls::isTakeHeath, 0);
+}
+
+TEST_F(EndScreensTest, ACompletedRewardedAdRoutedByTheBridgeRevivesTheShipAndClearsTheFlag) {
+    GameManagerBehavior& manager = Ended(3, GameState::AdventureScene, 2000, 40);
+    LevelFailedUIController& f = FailurePanel();
+    auto& bridge = world->CreateObject("AllServicesControls").AddComponent<AllServicesControls>();
+    f.gameObject().SetActive(true);
+    world.Step();
+    AllServicesControls::isTakeHeath = 1;
+    bridge.AdsManager_OnRewardedAdCompleted();
+    EXPECT_EQ(AllServicesControls::isTakeHeath, 0);
+    EXPECT_FALSE(f.gameObject().activeSelf());
+    EXPECT_FALSE(manager.gameOver);
+    EXPECT_EQ(f.countTakeHeath, 1);
 }
 
 TEST_F(EndScreensTest, LeavingGoesToTheMapFromALevelAndHomeFromEndless) {
