@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/AllServicesControls.h"
 #include "meta/BridgeCalls.h"
 #include "meta/FXSound.h"
 #include "meta/StoredProgress.h"
@@ -43,7 +44,12 @@ void BeforePlayControl::Buy6_350000Coins() { Buy(350000); }
 
 void BeforePlayControl::Awake() { UpdateCoinTxt(); }
 
-void BeforePlayControl::OnEnable() { UpdateCoinTxt(); }
+void BeforePlayControl::OnEnable() {
+    UpdateCoinTxt();
+    coinsCredited_ = AllServicesControls::OnCoinsCredited.Subscribe([this](int) { UpdateCoinTxt(); });
+}
+
+void BeforePlayControl::OnDisable() { coinsCredited_.Reset(); }
 
 HENSTORM_REGISTER_COMPONENT(BeforePlayControl, [](ComponentDeclaration<BeforePlayControl>& d) {
     d.Field("BeforePlayObj", &BeforePlayControl::BeforePlayObj);

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Text.h"
 
 namespace henstorm {
 
 /// Switches the pre-level screen between the item panel and the coin shop, which sells coin packs for
-/// money through the store bridge; its two coin labels follow the stored coins. Main thread.
+/// money through the store bridge; its two coin labels follow the stored coins, also when the bridge
+/// credits a coin pack while the screen is open. Main thread.
 class BeforePlayControl : public Behaviour {
 public:
     // Scene data.
@@ -32,6 +34,10 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    EventToken coinsCredited_;
 };
 
 }  // namespace henstorm

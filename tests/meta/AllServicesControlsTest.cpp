@@ -4,9 +4,11 @@
 #include "framework/purchases/IAPManager.h"
 #include "framework/social/SocialManager.h"
 #include "meta/AllServicesControls.h"
+#include "meta/BeforePlayControl.h"
 #include "meta/GameKeys.h"
 #include "meta/RewardedAdReceivers.h"
 #include "platform/sdk/SandboxGameServices.h"
+#include "platform/ui/Text.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -66,10 +68,15 @@ protected:
 TEST_F(AllServicesControlsTest, ACoinPackRaisesTheStoredCoinsByItsCoinsOnceAndSaves) {
     Start();
     store.SetInt("Coins", 300);
+    GameObject& shop = world->CreateObject("CoinShop", nullptr, false);
+    auto& shopControl = shop.AddComponent<BeforePlayControl>();
+    shopControl.CoinText = &world->CreateObject("Coins").AddComponent<Text>();
+    shop.SetActive(true);
     bridge->Purchase_Product_IAP12000();
     world.StepSeconds(0.2);
     EXPECT_EQ(store.GetInt("Coins"), 12300);
     EXPECT_EQ(balances, std::vector<int>{12300});
+    EXPECT_EQ(shopControl.CoinText->text, "12300") << "the open coin shop shows the new balance";
     SettingsStore reader;
     std::string error;
     ASSERT_TRUE(reader.Open(folder.File("settings.db"), &error)) << error;
