@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "levels"))
 import anim  # noqa: E402
 import panels  # noqa: E402
 import playfield  # noqa: E402
+import rewards  # noqa: E402
 from scenefile import SceneFile, call, ref, sprite, write  # noqa: E402
 from widgets import (GOLD, ORANGE, PALE, WHITE, box, button, canvas, icon, image, label, rect,  # noqa: E402
                      round_button, shade, stretch, text, title)
@@ -32,8 +33,8 @@ BOSS_LEVELS = {5: "boss_hen", 10: "boss_ufo", 15: "boss_hen", 20: "boss_ufo", 23
 
 # Home screen places kept free for the lucky wheel and the two daily gift buttons (canvas units from the
 # centre): the wheel at the left edge, the gifts at the right edge, clear of the decoration.
-WHEEL_BUTTON_AT = (-420, 100)
-GIFT_BUTTONS_AT = [(420, 180), (420, 0)]
+WHEEL_BUTTON_AT = (-390, 90)
+GIFT_BUTTONS_AT = [(410, 230), (410, 10)]
 
 # Decorative chickens of the home screen (world units): they fly in from above one after another and
 # hover in a loose V over the start button.
@@ -166,6 +167,8 @@ def main_scene():
                                             (270, "icon_video", "green", "OnClick_FreeCoins", "FREE COINS")):
         round_button(f, "%s.%s" % (menu, caption.lower().replace(" ", "")), menu, art, (x, -660), colour,
                      on_click=[call("home", "Main", method)], caption=caption)
+    wheel = rewards.add_wheel(f, menu, ui, WHEEL_BUTTON_AT, "home")
+    rewards.add_gifts(f, menu, ui, GIFT_BUTTONS_AT)
     settings_shade, settings_box, vibrate = add_settings_popup(f, ui, back_key)
     quit_panel = add_quit_panel(f, ui, back_key, menu)
     f.add(back_key, name="BackKey", components=[
@@ -173,7 +176,7 @@ def main_scene():
     f.add("home", name="Home", components=[
         {"type": "Main", "panel_Setting1": ref(settings_shade), "panel_Setting2": ref(settings_box)},
         {"type": "DecoInMain", "enemy_deco": chickens, "EndlessBtn": ref(endless, "Button"),
-         "UnlockGameObj": ref(lock), "GoldText": ref(menu + ".gold.text", "Text"),
+         "UnlockGameObj": ref(lock), "SpinWheelObj": ref(wheel), "GoldText": ref(menu + ".gold.text", "Text"),
          "VibrateOnObj": ref(vibrate + ".on"), "VibrateOffObj": ref(vibrate + ".off")}])
     return f
 
