@@ -123,7 +123,7 @@ void DailyEvent::Update() {
             countIsReady2 = false;
             StartClockCheck();
         }
-        if (views <= 0) {
+        if (FreeViews() <= 0) {  // read again: the evaluation above may just have refilled them
             countIsReady2 = false;
             DailyGiftButton::Disable(timerButton.Get(), timeLabel.Get(), animator_.Get(), "WAIT");
         }
