@@ -25,6 +25,13 @@ void FXSound::PlayOneShot(const AudioClip* clip) {
     if (source && clip) source->PlayOneShot(clip);
 }
 
+void FXSound::PlayAsClip(const AudioClip* clip) {
+    AudioSource* source = THIS ? THIS->fxSound.Get() : nullptr;
+    if (!source || !clip) return;
+    source->clip = clip;
+    source->Play();
+}
+
 void FXSound::Sound_GunStype1() { LoopOnGun(PlayerGun1); }
 void FXSound::Sound_GunStype2() { LoopOnGun(PlayerGun2); }
 void FXSound::Sound_GunStype3() { LoopOnGun(PlayerGun3); }

@@ -56,6 +56,9 @@ public:
     static void PlayClick();
     /// Plays `clip` once on the live player's `fxSound`; nothing without a live player or clip.
     static void PlayOneShot(const AudioClip* clip);
+    /// Puts `clip` on the live player's `fxSound` as its clip and plays it (replacing the one it had, so a
+    /// wheel's ticking stops when its prize sounds); nothing without a live player or clip.
+    static void PlayAsClip(const AudioClip* clip);
 
     /// Loops the gun sound of gun type 1 (2, 3) on `SoundGun`.
     void Sound_GunStype1();

@@ -21,15 +21,6 @@
 namespace henstorm {
 namespace {
 
-// Puts `clip` on the effect source and plays it: the wheel's sounds are the source's main clip, so a new
-// one replaces the last (the ticking stops when the prize sounds).
-void PutOnEffects(const AudioClip* clip) {
-    AudioSource* source = FXSound::THIS ? FXSound::THIS->fxSound.Get() : nullptr;
-    if (!source || !clip) return;
-    source->clip = clip;
-    source->Play();
-}
-
 const AudioClip* Sound(const AudioClip* FXSound::*clip) { return FXSound::THIS ? FXSound::THIS->*clip : nullptr; }
 
 }  // namespace
@@ -49,12 +40,12 @@ void LuckyWheel::OnDisable() { freeSpinReceiver_.Reset(); }
 void LuckyWheel::StartSpinning() {
     if (spinning_) return;  // one spin at a time: a second press while it turns pays nothing twice
     if (!StoredProgress::Current().SpendCoins(kSpinPrice)) {
-        PutOnEffects(Sound(&FXSound::DisActiveBtn));
+        FXSound::PlayAsClip(Sound(&FXSound::DisActiveBtn));
         return;
     }
     if (Button* button = SpinNormalBtn.Get()) button->interactable = false;
     if (SettingsStore* store = SettingsStore::Current()) store->Save();
-    PutOnEffects(Sound(&FXSound::SpinningSound));
+    FXSound::PlayAsClip(Sound(&FXSound::SpinningSound));
     Spin();
 }
 
@@ -65,7 +56,7 @@ void LuckyWheel::StartSpinningFreeAds() {
 }
 
 void LuckyWheel::SpinningCallBackAfterWatchVideoAds() {
-    PutOnEffects(Sound(&FXSound::SpinningSound));
+    FXSound::PlayAsClip(Sound(&FXSound::SpinningSound));
     Spin();
     AllServicesControls::checkFreeSpinInt = 0;
 }

@@ -23,11 +23,7 @@ void SpinWheelController::Update() {
 }
 
 void SpinWheelController::Pay(int slot, int coins) {
-    if (FXSound::THIS)
-        if (AudioSource* source = FXSound::THIS->fxSound.Get()) {
-            source->clip = coins > 0 ? FXSound::THIS->PlayerGetItem : FXSound::THIS->SpinningLose;
-            source->Play();
-        }
+    if (FXSound::THIS) FXSound::PlayAsClip(coins > 0 ? FXSound::THIS->PlayerGetItem : FXSound::THIS->SpinningLose);
     if (coins > 0) {
         StoredProgress::Current().AddCoins(coins);
         if (SettingsStore* store = SettingsStore::Current()) store->Save();
