@@ -70,7 +70,7 @@ public:
     }
 
 protected:
-    Behaviour() = default;
+    Behaviour() : Component(this) {}
 
 private:
     friend class GameObject;

@@ -50,7 +50,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.AsBehaviour()) {
         b->callbackFlags_ = callbackFlags;
         if (activeInHierarchy_) {
             b->awoken_ = true;

@@ -150,7 +150,7 @@ void World::Activate(GameObject& object) {
     CallbackScope walk(*this, &object);
     object.activeInHierarchy_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+        auto* b = object.components_[i]->AsBehaviour();
         if (!b) continue;
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -180,7 +180,7 @@ void World::Deactivate(GameObject& object) {
         if (child.activeInHierarchy_) Deactivate(child);
     }
     for (std::size_t i = object.components_.size(); i-- > 0;) {
-        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+        auto* b = object.components_[i]->AsBehaviour();
         if (!b) continue;
         routines_.StopAll(*b);
         if (b->live_) DisableBehaviour(*b);
@@ -227,7 +227,7 @@ void World::DestroyTree(GameObject& object) {
     while (!object.transform_.children_.empty())
         DestroyTree(object.transform_.children_.back()->gameObject());
     for (std::size_t i = object.components_.size(); i-- > 0;) {
-        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+        auto* b = object.components_[i]->AsBehaviour();
         if (!b) continue;
         routines_.StopAll(*b);
         CancelInvokes(*b, {});
@@ -475,7 +475,7 @@ void World::SetApplicationPaused(bool paused) {
     std::vector<Behaviour*> live;
     for (GameObject* o : objects_)
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) live.push_back(b);
+            if (auto* b = c->AsBehaviour(); b && b->live_) live.push_back(b);
     for (Behaviour* b : live) b->OnApplicationPause(paused);
     ForEachModule([&](EngineModule& m) { m.ApplicationPause(*this, paused); });
 }
@@ -484,7 +484,7 @@ void World::NotifyQuit() {
     std::vector<Behaviour*> live;
     for (GameObject* o : objects_)
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) live.push_back(b);
+            if (auto* b = c->AsBehaviour(); b && b->live_) live.push_back(b);
     for (Behaviour* b : live) b->OnApplicationQuit();
     ForEachModule([&](EngineModule& m) { m.ApplicationQuit(*this); });
 }

@@ -80,7 +80,7 @@ void InputModule::SendDrag(GameObject& target) {
     const ObjectRef ref = target;
     // By index and re-checked each time: a callback may add components, release or disable the object.
     for (std::size_t i = 0; ref.Get() && i < target.components().size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(target.components()[i].get());
+        auto* behaviour = target.components()[i]->AsBehaviour();
         if (behaviour && behaviour->isActiveAndEnabled()) behaviour->OnMouseDrag();
     }
 }

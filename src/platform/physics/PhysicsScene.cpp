@@ -58,34 +58,33 @@ std::uint32_t SlotOf(const b2Fixture& fixture) {
     return static_cast<std::uint32_t>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }
 
+// A geometry's Box2D shape, in storage that lives as long as this.
+struct ShapeStorage {
+    b2CircleShape circle;
+    b2PolygonShape box;
+
+    const b2Shape& Write(const FixtureGeometry& geometry) {
+        b2Shape& shape = geometry.shape.kind == ColliderShape::Kind::Circle ? static_cast<b2Shape&>(circle)
+                                                                            : static_cast<b2Shape&>(box);
+        geometry.WriteTo(shape);
+        return shape;
+    }
+};
+
 }  // namespace
 
-// Records overlap starts during the step, and keeps apart colliders of one object or one rigidbody (a
-// trigger on a non-dynamic rigidbody has a body of its own, but is still part of that rigidbody).
-class PhysicsScene::Contacts final : public b2ContactListener, public b2ContactFilter {
+// Keeps Box2D to solid contacts (triggers meet in `TriggerOverlaps`), and keeps apart colliders of one
+// object or one rigidbody.
+class PhysicsScene::SolidContacts final : public b2ContactFilter {
 public:
-    explicit Contacts(const PhysicsScene& scene, const std::vector<ColliderRecord>& colliders)
-        : scene_(scene), colliders_(colliders) {}
+    explicit SolidContacts(const PhysicsScene& scene) : scene_(scene) {}
 
-    std::vector<TriggerPair> begun;
-
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return scene_.MayMeet(*a, *b); }
-
-    void BeginContact(b2Contact* contact) override {
-        b2Fixture* a = contact->GetFixtureA();
-        b2Fixture* b = contact->GetFixtureB();
-        if (!a->IsSensor() && !b->IsSensor()) return;
-        begun.push_back({IdOf(*a), IdOf(*b)});
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !a->IsSensor() && !b->IsSensor() && scene_.MayMeet(*a, *b);
     }
 
 private:
-    ColliderId IdOf(b2Fixture& fixture) const {
-        auto slot = SlotOf(fixture);
-        return {slot, colliders_[slot].serial};
-    }
-
     const PhysicsScene& scene_;
-    const std::vector<ColliderRecord>& colliders_;
 };
 
 bool PhysicsScene::MayMeet(const b2Fixture& a, const b2Fixture& b) const {
@@ -95,28 +94,12 @@ bool PhysicsScene::MayMeet(const b2Fixture& a, const b2Fixture& b) const {
     return &ra.collider->gameObject() != &rb.collider->gameObject();
 }
 
-StillOverlaps::Key PhysicsScene::KeyOf(const b2Fixture& fixture) const {
-    const auto slot = SlotOf(fixture);
-    const ColliderRecord& record = colliders_[slot];
-    return record.collider ? StillOverlaps::Key{slot, record.serial} : StillOverlaps::Key{};
-}
-
-void PhysicsScene::NoteMoved(std::uint32_t colliderSlot) {
-    still_.Moved({colliderSlot, colliders_[colliderSlot].serial});
-}
-
 PhysicsScene::PhysicsScene()
     : bodies_(1),
       colliders_(1),
-      contacts_(std::make_unique<Contacts>(*this, colliders_)),
-      still_({[this](const b2Fixture& f) { return KeyOf(f); },
-              [this](const b2Fixture& a, const b2Fixture& b) { return MayMeet(a, b); },
-              [this](StillOverlaps::Key key) -> b2Fixture* {
-                  return Resolve({key.slot, key.serial}) ? colliders_[key.slot].fixture : nullptr;
-              }}),
+      solidContacts_(std::make_unique<SolidContacts>(*this)),
       world_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
-    world_->SetContactListener(contacts_.get());
-    world_->SetContactFilter(contacts_.get());
+    world_->SetContactFilter(solidContacts_.get());
     // Most bodies teleport with their transforms, so sweeping them for time of impact buys nothing.
     world_->SetContinuousPhysics(false);
 }
@@ -133,38 +116,43 @@ void PhysicsScene::Attach(Collider2D& collider, Rigidbody2D* rigidbody) {
     const std::uint32_t slot = TakeSlot(colliders_, freeColliders_);
     const bool trigger = collider.isTrigger;
     const bool onRigidbody = RidesRigidbody(rigidbody, trigger);
-    const std::uint32_t body =
-        onRigidbody ? rigidbody->slot_
-                    : CreateBody(collider.transform(), nullptr, trigger, !rigidbody || rigidbody->simulated);
+    const std::uint32_t body = onRigidbody ? rigidbody->slot_
+                               : trigger   ? 0
+                                           : CreateBody(collider.transform(), nullptr);
     ColliderRecord& record = colliders_[slot];
-    record = {&collider, nullptr, body, nextSerial_, rigidbody, onRigidbody, trigger, {}};
+    record = {&collider, nullptr, body, nextSerial_, rigidbody, onRigidbody, trigger, {}, PoseOf(collider.transform())};
     nextSerial_ = nextSerial_ == UINT32_MAX ? 1 : nextSerial_ + 1;
     record.geometry = GeometryOf(record);
 
-    b2CircleShape circle;
-    b2PolygonShape box;
-    b2Shape& shape = record.geometry.shape.kind == ColliderShape::Kind::Circle ? static_cast<b2Shape&>(circle)
-                                                                               : static_cast<b2Shape&>(box);
-    record.geometry.WriteTo(shape);
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.isSensor = trigger;
-    def.density = 1;
-    def.userData.pointer = slot;
-    b2Body& b2body = *bodies_[body].body;
-    record.fixture = b2body.CreateFixture(&def);
-    b2body.SetAwake(true);  // a sleeping body would not look for the new fixture's contacts
+    ShapeStorage storage;
+    const b2Shape& shape = storage.Write(record.geometry);
+    TriggerOverlaps::Definition definition{&shape, TransformOf(record.synced),
+                                           {&collider.gameObject(), rigidbody}, trigger,
+                                           !rigidbody || rigidbody->simulated};
+    if (body != 0) {
+        b2FixtureDef def;
+        def.shape = &shape;
+        def.isSensor = trigger;
+        def.density = 1;
+        def.userData.pointer = slot;
+        b2Body& b2body = *bodies_[body].body;
+        record.fixture = b2body.CreateFixture(&def);
+        b2body.SetAwake(true);  // a sleeping body would not look for the new fixture's contacts
+        definition.pose = b2body.GetTransform();
+        definition.enabled = b2body.IsEnabled();
+    }
+    overlaps_.Add({slot, record.serial}, definition);
     collider.slot_ = slot;
-    NoteMoved(slot);
 }
 
 void PhysicsScene::Detach(Collider2D& collider) {
     const std::uint32_t slot = collider.slot_;
     if (slot == 0) return;
+    overlaps_.Remove(slot);
     ColliderRecord& record = colliders_[slot];
     if (record.onRigidbody)
         bodies_[record.body].body->DestroyFixture(record.fixture);
-    else
+    else if (record.body != 0)
         DestroyBody(record.body);
     record = {};
     freeColliders_.push_back(slot);
@@ -174,7 +162,7 @@ void PhysicsScene::Detach(Collider2D& collider) {
 FixtureGeometry PhysicsScene::GeometryOf(const ColliderRecord& record) const {
     const Collider2D& collider = *record.collider;
     const Transform& own = collider.transform();
-    const Transform& carrier = *bodies_[record.body].transform;
+    const Transform& carrier = record.body != 0 ? *bodies_[record.body].transform : own;
     const Vector3 scale = own.lossyScale();
     FixtureGeometry geometry{collider.shape(), collider.offset, {scale.x, scale.y}, {}, 0};
     if (&own != &carrier) {
@@ -198,56 +186,78 @@ void PhysicsScene::SyncCollider(std::uint32_t slot) {
         Attach(collider, rigidbody);
         return;
     }
-    b2Body& body = *record.fixture->GetBody();
-    if (!record.onRigidbody && record.rigidbody) body.SetEnabled(record.rigidbody->simulated);
+    if (!record.fixture) {
+        overlaps_.SetEnabled(slot, !record.rigidbody || record.rigidbody->simulated);
+        const Pose now = PoseOf(collider.transform());
+        if (now != record.synced) {
+            record.synced = now;
+            overlaps_.Place(slot, TransformOf(now));
+        }
+    }
     FixtureGeometry geometry = GeometryOf(record);
     if (geometry == record.geometry) return;
-    // Reshaping in place keeps the fixture's contacts, so a scale pulse does not restart overlaps.
     record.geometry = geometry;
+    ShapeStorage storage;
+    const b2Shape& shape = storage.Write(geometry);
+    overlaps_.Reshape(slot, shape);
+    if (!record.fixture) return;
+    // Reshaping in place keeps the fixture's contacts, so a scale pulse does not restart them.
     geometry.WriteTo(*record.fixture->GetShape());
+    b2Body& body = *record.fixture->GetBody();
     body.ResetMassData();
     body.SetTransform(body.GetPosition(), body.GetAngle());  // refreshes the broad phase
     body.SetAwake(true);
-    NoteMoved(slot);
 }
 
 // --- bodies ----------------------------------------------------------------------------------
 
-std::uint32_t PhysicsScene::CreateBody(Transform& transform, Rigidbody2D* rigidbody, bool ownTrigger,
-                                       bool enabled) {
+std::uint32_t PhysicsScene::CreateBody(Transform& transform, Rigidbody2D* rigidbody) {
     const std::uint32_t slot = TakeSlot(bodies_, freeBodies_);
-    const Vector3 position = transform.position();
-    const float rotation = transform.rotationZ();
+    const Pose pose = PoseOf(transform);
     b2BodyDef def;
-    def.position.Set(position.x, position.y);
-    def.angle = rotation * kRadiansPerDegree;
-    def.enabled = enabled;
+    def.position.Set(pose.position.x, pose.position.y);
+    def.angle = pose.rotation * kRadiansPerDegree;
     if (rigidbody) {
         def.type = Box2DType(rigidbody->bodyType);
         def.gravityScale = rigidbody->gravityScale;
         def.linearVelocity.Set(rigidbody->velocity_.x, rigidbody->velocity_.y);
-        // A resting body would miss the triggers that move onto it: Box2D skips contacts whose bodies
-        // are all asleep or static.
+        def.enabled = rigidbody->simulated;
+        // A resting body would miss the solid bodies that move onto it: Box2D skips contacts whose
+        // bodies are all asleep or static.
         def.allowSleep = false;
     } else {
-        def.type = ownTrigger ? b2_staticBody : b2_kinematicBody;
+        def.type = b2_kinematicBody;
         def.gravityScale = 0;
         def.fixedRotation = true;
     }
     b2Body* body = world_->CreateBody(&def);
-    const Pose pose{{position.x, position.y}, rotation};
     BodyRecord& record = bodies_[slot];
-    record = {body, &transform, rigidbody, pose, BodyPose(*body)};
+    record = {.body = body,
+              .transform = &transform,
+              .rigidbody = rigidbody,
+              .syncedTransform = pose,
+              .syncedBody = BodyPose(*body),
+              .outlinePose = body->GetTransform()};
     if (rigidbody) {
         record.type = rigidbody->bodyType;
         record.gravityScale = rigidbody->gravityScale;
         record.simulated = rigidbody->simulated;
+        record.outlinesEnabled = rigidbody->simulated;
     }
     return slot;
 }
 
 PhysicsScene::Pose PhysicsScene::BodyPose(const b2Body& body) {
     return {{body.GetPosition().x, body.GetPosition().y}, body.GetAngle() / kRadiansPerDegree};
+}
+
+PhysicsScene::Pose PhysicsScene::PoseOf(const Transform& transform) {
+    const Vector3 position = transform.position();
+    return {{position.x, position.y}, transform.rotationZ()};
+}
+
+b2Transform PhysicsScene::TransformOf(const Pose& pose) {
+    return b2Transform({pose.position.x, pose.position.y}, b2Rot(pose.rotation * kRadiansPerDegree));
 }
 
 void PhysicsScene::DestroyBody(std::uint32_t slot) {
@@ -257,7 +267,7 @@ void PhysicsScene::DestroyBody(std::uint32_t slot) {
 }
 
 void PhysicsScene::AddRigidbody(Rigidbody2D& rigidbody) {
-    rigidbody.slot_ = CreateBody(rigidbody.transform(), &rigidbody, false, rigidbody.simulated);
+    rigidbody.slot_ = CreateBody(rigidbody.transform(), &rigidbody);
     // Colliders below that now have this as their nearest rigidbody move onto it.
     scratch_.clear();
     rigidbody.gameObject().GetComponentsInChildren(scratch_);
@@ -319,25 +329,38 @@ void PhysicsScene::SyncFromTransforms() {
 }
 
 void PhysicsScene::PushTransform(BodyRecord& record) {
-    const Vector3 position = record.transform->position();
-    const Pose now{{position.x, position.y}, record.transform->rotationZ()};
+    const Pose now = PoseOf(*record.transform);
     if (now == record.syncedTransform) return;
     record.body->SetTransform({now.position.x, now.position.y}, now.rotation * kRadiansPerDegree);
     record.body->SetAwake(true);
-    for (const b2Fixture* fixture = record.body->GetFixtureList(); fixture; fixture = fixture->GetNext())
-        NoteMoved(SlotOf(*fixture));
     record.syncedTransform = now;
     record.syncedBody = BodyPose(*record.body);
+}
+
+void PhysicsScene::SyncBodyOutlines() {
+    for (BodyRecord& record : bodies_) {
+        if (!record.body) continue;
+        const b2Transform& pose = record.body->GetTransform();
+        const bool enabled = record.body->IsEnabled();
+        const bool moved = pose.p != record.outlinePose.p || pose.q.s != record.outlinePose.q.s ||
+                           pose.q.c != record.outlinePose.q.c;
+        if (!moved && enabled == record.outlinesEnabled) continue;
+        record.outlinePose = pose;
+        record.outlinesEnabled = enabled;
+        for (const b2Fixture* fixture = record.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            const std::uint32_t slot = SlotOf(*fixture);
+            overlaps_.SetEnabled(slot, enabled);
+            if (moved) overlaps_.Place(slot, pose);
+        }
+    }
 }
 
 void PhysicsScene::Step(float seconds) {
     SyncFromTransforms();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     WriteBack();
-    stillBegun_.clear();
-    still_.Find(*world_, stillBegun_);
-    for (const auto& [a, b] : stillBegun_)
-        contacts_->begun.push_back({{a.slot, a.serial}, {b.slot, b.serial}});
+    SyncBodyOutlines();
+    overlaps_.Find(begun_);
 }
 
 void PhysicsScene::WriteBack() {
@@ -348,15 +371,14 @@ void PhysicsScene::WriteBack() {
         Transform& transform = *record.transform;
         transform.SetPosition({now.position.x, now.position.y, transform.position().z});
         transform.SetRotationZ(now.rotation);
-        const Vector3 written = transform.position();
         record.syncedBody = now;
-        record.syncedTransform = {{written.x, written.y}, transform.rotationZ()};
+        record.syncedTransform = PoseOf(transform);
     }
 }
 
 const std::vector<PhysicsScene::TriggerPair>& PhysicsScene::TakeTriggerStarts() {
     taken_.clear();
-    taken_.swap(contacts_->begun);  // the two buffers take turns, so steady state allocates nothing
+    taken_.swap(begun_);  // the two buffers take turns, so steady state allocates nothing
     return taken_;
 }
 
@@ -370,28 +392,18 @@ Collider2D* PhysicsScene::Resolve(ColliderId id) const {
 
 Collider2D* PhysicsScene::ColliderAt(Vector2 worldPoint) {
     SyncFromTransforms();
-    struct Query final : b2QueryCallback {
-        Query(const std::vector<ColliderRecord>& colliders, b2Vec2 point)
-            : colliders(colliders), point(point) {}
-        bool ReportFixture(b2Fixture* fixture) override {
-            if (!fixture->TestPoint(point)) return true;
-            Collider2D* collider = colliders[fixture->GetUserData().pointer].collider;
-            const float z = collider->transform().position().z;
-            if (!best || z < bestZ) {
-                best = collider;
-                bestZ = z;
-            }
-            return true;
+    SyncBodyOutlines();
+    Collider2D* best = nullptr;
+    float bestZ = 0;
+    overlaps_.AtPoint({worldPoint.x, worldPoint.y}, [&](std::uint32_t slot) {
+        Collider2D* collider = colliders_[slot].collider;
+        const float z = collider->transform().position().z;
+        if (!best || z < bestZ) {
+            best = collider;
+            bestZ = z;
         }
-        const std::vector<ColliderRecord>& colliders;
-        b2Vec2 point;
-        Collider2D* best = nullptr;
-        float bestZ = 0;
-    } query(colliders_, {worldPoint.x, worldPoint.y});
-    b2AABB box;
-    box.lowerBound = box.upperBound = query.point;
-    world_->QueryAABB(&query, box);
-    return query.best;
+    });
+    return best;
 }
 
 void PhysicsScene::CollectColliders(std::vector<const Collider2D*>& out) const {

@@ -28,7 +28,7 @@ void Deliver(const PhysicsScene& scene, PhysicsScene::ColliderId receiver, Physi
         if (!self || !partner) return;
         const auto& components = self->gameObject().components();
         if (i >= components.size()) return;
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        auto* behaviour = components[i]->AsBehaviour();
         if (behaviour && behaviour->isActiveAndEnabled()) behaviour->OnTriggerEnter2D(*partner);
     }
 }

@@ -131,7 +131,7 @@ void ObjectPool::Park(GameObject& object, PooledInstance& marker) {
 void ObjectPool::Retire(World& world, GameObject& object) {
     static_cast<Object&>(object).RenewHandle();
     for (const auto& component : object.components()) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) world.CancelInvokes(*behaviour, {});
+        if (auto* behaviour = component->AsBehaviour()) world.CancelInvokes(*behaviour, {});
         static_cast<Object&>(*component).RenewHandle();
     }
     for (Transform* child : object.transform().children())

@@ -15,7 +15,7 @@ void ApplyFields(const ComponentDescription& described, Component& component,
                  const ReferenceResolver& resolver) {
     for (const auto& apply : described.fields) apply(component, resolver);
     if (described.enabled)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->SetEnabled(*described.enabled);
+        if (auto* behaviour = component.AsBehaviour()) behaviour->SetEnabled(*described.enabled);
 }
 
 }  // namespace

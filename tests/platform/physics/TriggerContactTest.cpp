@@ -18,6 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 class EnterLog : public Behaviour {
 public:
@@ -249,6 +250,49 @@ TEST(TriggerContactTest, ARestingRigidbodyStillMeetsATriggerMovedOntoIt) {
     StepPhysics(world);
     EXPECT_THAT(Log(resting), ElementsAre("mover"));
     EXPECT_THAT(Log(mover), ElementsAre("resting"));
+}
+
+
+TEST(TriggerContactTest, ABodyCarriedByItsVelocityMeetsAStillTrigger) {
+    test::TestWorld world;
+    GameObject& still = Make(world.world(), "still", {0, 0});
+    GameObject& falling = Make(world.world(), "falling", {0, 3}, {true, RigidbodyType2D::Dynamic});
+    falling.GetComponent<Rigidbody2D>()->SetVelocity({0, -10});
+    world.StepSeconds(0.5f);
+    EXPECT_THAT(Log(still), ElementsAre("falling"));
+    EXPECT_THAT(Log(falling), ElementsAre("still"));
+}
+
+TEST(TriggerContactTest, TheCollidersOfARigidbodyThatIsNotSimulatedMeetNothingUntilItIs) {
+    using enum RigidbodyType2D;
+    for (const RigidbodyType2D type : {Dynamic, Kinematic, Static}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        test::TestWorld world;
+        GameObject& a = Make(world.world(), "a", {0, 0});
+        GameObject& b = Make(world.world(), "b", {0.5f, 0}, {true, type});
+        b.GetComponent<Rigidbody2D>()->simulated = false;
+        StepPhysics(world);
+        EXPECT_THAT(Log(a), IsEmpty());
+        b.GetComponent<Rigidbody2D>()->simulated = true;
+        StepPhysics(world);
+        EXPECT_THAT(Log(a), ElementsAre("b"));
+        EXPECT_THAT(Log(b), ElementsAre("a"));
+    }
+}
+
+TEST(TriggerContactTest, TwoCollidersMovingIntoEachOtherMeetOnce) {
+    test::TestWorld world;
+    GameObject& a = Make(world.world(), "a", {-3, 0});
+    GameObject& b = Make(world.world(), "b", {3, 0});
+    GameObject& c = Make(world.world(), "c", {0, 3});
+    StepPhysics(world);
+    a.transform().SetPosition({-0.2f, 0});
+    b.transform().SetPosition({0.2f, 0});
+    c.transform().SetPosition({0, 0.3f});
+    StepPhysics(world);
+    EXPECT_THAT(Log(a), UnorderedElementsAre("b", "c"));
+    EXPECT_THAT(Log(b), UnorderedElementsAre("a", "c"));
+    EXPECT_THAT(Log(c), UnorderedElementsAre("a", "b"));
 }
 
 }  // namespace

@@ -38,12 +38,14 @@ public:
     void Require(bool ok, const std::string& problem) {
         if (!ok && error.empty()) error = problem;
     }
+    // The texts are made only for a value at fault: a game's recipes hold thousands of good ones.
     void Range(double value, double low, double high, const std::string& path) {
-        Require(value >= low && value <= high, path + " must be between " + Number(low) + " and " +
-                                                   Number(high) + " (is " + Number(value) + ")");
+        if (value >= low && value <= high) return;
+        Require(false, path + " must be between " + Number(low) + " and " + Number(high) + " (is " +
+                           Number(value) + ")");
     }
     void Name(bool known, std::string_view kind, const std::string& name, const std::string& path) {
-        Require(known, path + ": unknown " + std::string(kind) + " '" + name + "'");
+        if (!known) Require(false, path + ": unknown " + std::string(kind) + " '" + name + "'");
     }
 
     std::string error;
@@ -64,7 +66,7 @@ void CheckKnownKeys(const json& given, const json& known, const std::string& pat
         for (const auto& [key, value] : given.items()) {
             const bool isExtra = std::find(extra.begin(), extra.end(), key) != extra.end();
             const auto found = known.find(key);
-            check.Require(isExtra || found != known.end(), "unknown key '" + Member(path, key) + "'");
+            if (!isExtra && found == known.end()) check.Require(false, "unknown key '" + Member(path, key) + "'");
             if (!isExtra && found != known.end()) CheckKnownKeys(value, *found, Member(path, key), check);
         }
     } else if (given.is_array() && known.is_array() && given.size() == known.size()) {

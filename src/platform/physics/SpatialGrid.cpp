@@ -1,0 +1,96 @@
+#include "platform/physics/SpatialGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace henstorm {
+namespace {
+
+constexpr std::size_t kMinBuckets = 256;
+
+std::size_t HashOf(std::int32_t x, std::int32_t y) {
+    return static_cast<std::size_t>(static_cast<std::uint32_t>(x) * 73856093u ^
+                                    static_cast<std::uint32_t>(y) * 19349663u);
+}
+
+}  // namespace
+
+SpatialGrid::SpatialGrid(float cellSize) : inverseCellSize_(1.0f / cellSize), buckets_(kMinBuckets) {}
+
+SpatialGrid::Cells SpatialGrid::CellsOf(const b2AABB& box) const {
+    const float x0 = std::floor(box.lowerBound.x * inverseCellSize_);
+    const float y0 = std::floor(box.lowerBound.y * inverseCellSize_);
+    const float x1 = std::floor(box.upperBound.x * inverseCellSize_);
+    const float y1 = std::floor(box.upperBound.y * inverseCellSize_);
+    // Also catches NaN and boxes far out, whose cell numbers would not fit an int.
+    if (!((x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxCells) || !(std::abs(x0) < 1e9f) || !(std::abs(y0) < 1e9f))
+        return {.oversized = true};
+    return {static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0), static_cast<std::int32_t>(x1),
+            static_cast<std::int32_t>(y1)};
+}
+
+std::vector<std::uint32_t>& SpatialGrid::Bucket(std::int32_t x, std::int32_t y) {
+    return buckets_[HashOf(x, y) & (buckets_.size() - 1)];
+}
+
+void SpatialGrid::Enter(std::uint32_t slot, const Cells& cells) {
+    if (cells.oversized) {
+        oversized_.push_back(slot);
+        return;
+    }
+    for (std::int32_t y = cells.y0; y <= cells.y1; ++y)
+        for (std::int32_t x = cells.x0; x <= cells.x1; ++x) Bucket(x, y).push_back(slot);
+}
+
+void SpatialGrid::Leave(std::uint32_t slot, const Cells& cells) {
+    auto drop = [slot](std::vector<std::uint32_t>& list) {
+        // Order is kept, so queries stay in an order fixed by the calls made.
+        list.erase(std::find(list.begin(), list.end(), slot));
+    };
+    if (cells.oversized) {
+        drop(oversized_);
+        return;
+    }
+    for (std::int32_t y = cells.y0; y <= cells.y1; ++y)
+        for (std::int32_t x = cells.x0; x <= cells.x1; ++x) drop(Bucket(x, y));
+}
+
+void SpatialGrid::Insert(std::uint32_t slot, const b2AABB& box) {
+    if (slot >= slots_.size()) slots_.resize(slot + 1);
+    Slot& entry = slots_[slot];
+    entry.box = box;
+    entry.cells = CellsOf(box);
+    Enter(slot, entry.cells);
+    if (++count_ > buckets_.size() / 2) GrowBuckets();
+}
+
+void SpatialGrid::Move(std::uint32_t slot, const b2AABB& box) {
+    Slot& entry = slots_[slot];
+    entry.box = box;
+    const Cells cells = CellsOf(box);
+    if (cells.oversized == entry.cells.oversized && cells.x0 == entry.cells.x0 && cells.y0 == entry.cells.y0 &&
+        cells.x1 == entry.cells.x1 && cells.y1 == entry.cells.y1)
+        return;
+    Leave(slot, entry.cells);
+    entry.cells = cells;
+    Enter(slot, cells);
+}
+
+void SpatialGrid::Remove(std::uint32_t slot) {
+    Slot& entry = slots_[slot];
+    Leave(slot, entry.cells);
+    entry = {};
+    --count_;
+}
+
+void SpatialGrid::GrowBuckets() {
+    for (auto& bucket : buckets_) bucket.clear();
+    oversized_.clear();
+    buckets_.resize(buckets_.size() * 2);
+    for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        const Cells& cells = slots_[slot].cells;
+        if (cells.oversized || cells.x1 >= cells.x0) Enter(slot, cells);
+    }
+}
+
+}  // namespace henstorm
