@@ -1,12 +1,18 @@
 #include "platform/physics/SpatialGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace henstorm {
 namespace {
 
 constexpr std::size_t kMinBuckets = 256;
+// Cell numbers stay well inside an int; a box further out than this is kept as an oversized one.
+constexpr float kFarthestCell = 1e9f;
+
+std::int32_t Floor(float value) {
+    const auto truncated = static_cast<std::int32_t>(value);
+    return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+}
 
 std::size_t HashOf(std::int32_t x, std::int32_t y) {
     return static_cast<std::size_t>(static_cast<std::uint32_t>(x) * 73856093u ^
@@ -18,15 +24,14 @@ std::size_t HashOf(std::int32_t x, std::int32_t y) {
 SpatialGrid::SpatialGrid(float cellSize) : inverseCellSize_(1.0f / cellSize), buckets_(kMinBuckets) {}
 
 SpatialGrid::Cells SpatialGrid::CellsOf(const b2AABB& box) const {
-    const float x0 = std::floor(box.lowerBound.x * inverseCellSize_);
-    const float y0 = std::floor(box.lowerBound.y * inverseCellSize_);
-    const float x1 = std::floor(box.upperBound.x * inverseCellSize_);
-    const float y1 = std::floor(box.upperBound.y * inverseCellSize_);
-    // Also catches NaN and boxes far out, whose cell numbers would not fit an int.
-    if (!((x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxCells) || !(std::abs(x0) < 1e9f) || !(std::abs(y0) < 1e9f))
-        return {.oversized = true};
-    return {static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0), static_cast<std::int32_t>(x1),
-            static_cast<std::int32_t>(y1)};
+    const float x0 = box.lowerBound.x * inverseCellSize_, y0 = box.lowerBound.y * inverseCellSize_;
+    const float x1 = box.upperBound.x * inverseCellSize_, y1 = box.upperBound.y * inverseCellSize_;
+    // Written so that NaN fails too.
+    const bool near = x0 > -kFarthestCell && y0 > -kFarthestCell && x1 < kFarthestCell && y1 < kFarthestCell;
+    if (!near || (x1 - x0 + 1) * (y1 - y0 + 1) > 4 * kMaxCells) return {.oversized = true};
+    const Cells cells{Floor(x0), Floor(y0), Floor(x1), Floor(y1)};
+    if ((cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) > kMaxCells) return {.oversized = true};
+    return cells;
 }
 
 std::vector<std::uint32_t>& SpatialGrid::Bucket(std::int32_t x, std::int32_t y) {
@@ -40,6 +45,7 @@ void SpatialGrid::Enter(std::uint32_t slot, const Cells& cells) {
     }
     for (std::int32_t y = cells.y0; y <= cells.y1; ++y)
         for (std::int32_t x = cells.x0; x <= cells.x1; ++x) Bucket(x, y).push_back(slot);
+    memberships_ += Count(cells);
 }
 
 void SpatialGrid::Leave(std::uint32_t slot, const Cells& cells) {
@@ -53,6 +59,11 @@ void SpatialGrid::Leave(std::uint32_t slot, const Cells& cells) {
     }
     for (std::int32_t y = cells.y0; y <= cells.y1; ++y)
         for (std::int32_t x = cells.x0; x <= cells.x1; ++x) drop(Bucket(x, y));
+    memberships_ -= Count(cells);
+}
+
+std::size_t SpatialGrid::Count(const Cells& cells) {
+    return cells.oversized ? 0 : static_cast<std::size_t>((cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1));
 }
 
 void SpatialGrid::Insert(std::uint32_t slot, const b2AABB& box) {
@@ -61,7 +72,7 @@ void SpatialGrid::Insert(std::uint32_t slot, const b2AABB& box) {
     entry.box = box;
     entry.cells = CellsOf(box);
     Enter(slot, entry.cells);
-    if (++count_ > buckets_.size() / 2) GrowBuckets();
+    if (memberships_ > buckets_.size() / 2) GrowBuckets();
 }
 
 void SpatialGrid::Move(std::uint32_t slot, const b2AABB& box) {
@@ -74,18 +85,19 @@ void SpatialGrid::Move(std::uint32_t slot, const b2AABB& box) {
     Leave(slot, entry.cells);
     entry.cells = cells;
     Enter(slot, cells);
+    if (memberships_ > buckets_.size() / 2) GrowBuckets();
 }
 
 void SpatialGrid::Remove(std::uint32_t slot) {
     Slot& entry = slots_[slot];
     Leave(slot, entry.cells);
     entry = {};
-    --count_;
 }
 
 void SpatialGrid::GrowBuckets() {
     for (auto& bucket : buckets_) bucket.clear();
     oversized_.clear();
+    memberships_ = 0;
     buckets_.resize(buckets_.size() * 2);
     for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
         const Cells& cells = slots_[slot].cells;

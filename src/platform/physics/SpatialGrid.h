@@ -11,7 +11,7 @@ namespace henstorm {
 /// touch. Cells are hashed into buckets, so the plane has no edge. Finding the boxes near a box costs the
 /// same however many there are elsewhere, which a tree cannot offer: its queries deepen as it grows.
 /// A box spanning more than `kMaxCells` cells is kept in a list that every query reads. Steady state
-/// allocates nothing; the buckets grow with the number of boxes. Main thread.
+/// allocates nothing; the buckets grow with the cells entered. Main thread.
 class SpatialGrid {
 public:
     static constexpr int kMaxCells = 256;
@@ -46,12 +46,13 @@ private:
     void Enter(std::uint32_t slot, const Cells& cells);
     void Leave(std::uint32_t slot, const Cells& cells);
     void GrowBuckets();
+    static std::size_t Count(const Cells& cells);
 
     float inverseCellSize_;
     std::vector<Slot> slots_;
     std::vector<std::vector<std::uint32_t>> buckets_;  // a power of two of them
     std::vector<std::uint32_t> oversized_;
-    std::size_t count_ = 0;
+    std::size_t memberships_ = 0;  // cells entered, summed over the boxes: buckets stay twice as many
     std::uint32_t query_ = 0;
 };
 

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "platform/physics/SpatialGrid.h"
+
+namespace henstorm {
+namespace {
+
+b2AABB Box(float x, float y, float width, float height) {
+    b2AABB box;
+    box.lowerBound = {x, y};
+    box.upperBound = {x + width, y + height};
+    return box;
+}
+
+std::vector<std::uint32_t> Found(SpatialGrid& grid, const b2AABB& box) {
+    std::vector<std::uint32_t> found;
+    grid.Query(box, [&](std::uint32_t slot) { found.push_back(slot); });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Against a plain scan of every box, through inserts, moves (small steps and jumps), removals and the
+// buckets' growth; with boxes across cell borders, on negative cells, huge ones and one far out.
+TEST(SpatialGridTest, QueriesFindExactlyTheOverlappingBoxesOnceEach) {
+    SpatialGrid grid(1.0f);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-20, 20), size(0.01f, 1.5f), step(-0.3f, 0.3f);
+    std::vector<b2AABB> boxes;
+    std::vector<bool> live;
+    auto add = [&](const b2AABB& box) {
+        const auto slot = static_cast<std::uint32_t>(boxes.size());
+        boxes.push_back(box);
+        live.push_back(true);
+        grid.Insert(slot, box);
+    };
+    for (int i = 0; i < 600; ++i) add(Box(place(random), place(random), size(random), size(random)));
+    add(Box(-30, -2, 60, 4));  // wider than the cells a box may enter: kept apart
+    add(Box(3e9f, 3e9f, 1, 1));
+    auto check = [&] {
+        for (int q = 0; q < 60; ++q) {
+            const b2AABB query = Box(place(random), place(random), size(random) * 3, size(random) * 3);
+            std::vector<std::uint32_t> expected;
+            for (std::uint32_t slot = 0; slot < boxes.size(); ++slot)
+                if (live[slot] && b2TestOverlap(boxes[slot], query)) expected.push_back(slot);
+            ASSERT_EQ(Found(grid, query), expected);
+        }
+    };
+    check();
+    for (int round = 0; round < 20; ++round) {
+        for (std::uint32_t slot = 0; slot + 2 < boxes.size(); ++slot) {
+            if (!live[slot]) continue;
+            const b2Vec2 d = round % 5 == 0 ? b2Vec2(place(random), place(random)) : b2Vec2(step(random), step(random));
+            boxes[slot].lowerBound += d;
+            boxes[slot].upperBound += d;
+            grid.Move(slot, boxes[slot]);
+        }
+        for (int i = 0; i < 20; ++i) {
+            const auto slot = static_cast<std::uint32_t>(random() % (boxes.size() - 2));
+            if (live[slot]) grid.Remove(slot), live[slot] = false;
+        }
+        check();
+    }
+}
+
+TEST(SpatialGridTest, ABoxWithoutFiniteBoundsIsKeptApartWithoutHarm) {
+    SpatialGrid grid(1.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    grid.Insert(0, Box(nan, 0, 1, 1));
+    grid.Insert(1, Box(0, 0, 1, 1));
+    grid.Move(0, Box(0, std::numeric_limits<float>::infinity(), 1, 1));
+    EXPECT_EQ(Found(grid, Box(5, 5, 1, 1)), std::vector<std::uint32_t>{});
+    grid.Move(0, Box(0.5f, 0.5f, 1, 1));
+    EXPECT_EQ(Found(grid, Box(0.6f, 0.6f, 0.1f, 0.1f)), (std::vector<std::uint32_t>{0, 1}));
+    grid.Remove(0);
+    EXPECT_EQ(Found(grid, Box(0.2f, 0.2f, 0.1f, 0.1f)), std::vector<std::uint32_t>{1});
+}
+
+}  // namespace
+}  // namespace henstorm
