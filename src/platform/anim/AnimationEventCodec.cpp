@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/json/JsonPreview.h"
+
 namespace henstorm {
 namespace {
 
@@ -44,7 +46,7 @@ Applier<AnimationEvent> FieldCodec<AnimationEvent>::Decode(const nlohmann::json&
         } else if (name == "arg") {
             if (!ReadArg(item, context, event.arg)) return nullptr;
         } else {
-            return context.Fail("unknown field \"" + name + "\" in an animation event");
+            return context.Fail("unknown field " + JsonPreview::Quoted(name) + " in an animation event");
         }
     }
     return AssignValue(std::move(event));

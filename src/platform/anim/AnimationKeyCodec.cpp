@@ -1,5 +1,7 @@
 #include "platform/anim/AnimationKeyCodec.h"
 
+#include "platform/json/JsonPreview.h"
+
 namespace henstorm {
 namespace {
 
@@ -41,7 +43,7 @@ Applier<AnimationKey> FieldCodec<AnimationKey>::Decode(const nlohmann::json& val
         } else if (name == "value") {
             if (!ReadKeyValue(item, context, key)) return nullptr;
         } else {
-            return context.Fail("unknown field \"" + name + "\" in an animation key");
+            return context.Fail("unknown field " + JsonPreview::Quoted(name) + " in an animation key");
         }
     }
     return AssignValue(key);

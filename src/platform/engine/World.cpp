@@ -17,33 +17,18 @@ MethodDispatcher dispatcher = nullptr;
 // Marks the time a callback of the frame or of an activation walk may be running.
 class CallbackScope {
 public:
-    explicit CallbackScope(World& world, const GameObject* walked = nullptr)
-        : world_(world), walked_(walked) {
+    explicit CallbackScope(World& world) : world_(world) {
         assert(std::this_thread::get_id() == world.ownerThread_ &&
                "the world is used on its own thread only");
         ++world_.callbackDepth_;
-        if (walked_) world_.walking_.push_back(walked_);
     }
-    ~CallbackScope() {
-        --world_.callbackDepth_;
-        if (walked_) world_.walking_.pop_back();
-    }
+    ~CallbackScope() { --world_.callbackDepth_; }
     CallbackScope(const CallbackScope&) = delete;
     CallbackScope& operator=(const CallbackScope&) = delete;
 
 private:
     World& world_;
-    const GameObject* walked_;
 };
-
-namespace {
-[[maybe_unused]] bool HoldsAny(const GameObject& root, const std::vector<const GameObject*>& walked) {
-    for (const GameObject* object : walked)
-        for (const Transform* t = &object->transform(); t; t = t->parent())
-            if (&t->gameObject() == &root) return true;
-    return false;
-}
-}  // namespace
 
 World::World() {
     if (!currentWorld) currentWorld = this;
@@ -146,8 +131,34 @@ void World::OnRetagged(GameObject& object, std::string_view oldTag) {
 
 // --- lifecycle -------------------------------------------------------------------------------
 
-void World::Activate(GameObject& object) {
-    CallbackScope walk(*this, &object);
+// The lifecycle walks keep their path in a member stack rather than on the call stack, so a hierarchy of
+// any depth is safe. Callbacks may start a walk of their own: each walk only touches the frames above the
+// size it found, and frames are found again by index after every callback, which may grow the stack.
+
+void World::Activate(GameObject& top) {
+    CallbackScope walk(*this);
+    const std::size_t base = walk_.size();
+    const auto enter = [this](GameObject& object) {
+        if (AwakenAndEnable(object)) walk_.push_back({&object, 0});
+    };
+    enter(top);
+    while (walk_.size() > base) {
+        WalkFrame& frame = walk_.back();
+        GameObject& object = *frame.object;
+        auto& children = object.transform_.children_;
+        // Stops where a callback switched this object off, as it would after any child.
+        if (!object.activeInHierarchy_ || frame.next >= children.size()) {
+            walk_.pop_back();
+            continue;
+        }
+        GameObject& child = children[frame.next++]->gameObject();
+        if (child.activeSelf_ && !child.activeInHierarchy_) enter(child);
+    }
+}
+
+// Parent first: runs Awake (first time) and OnEnable of each behaviour; false when a callback switched
+// the object off, which ends the walk there.
+bool World::AwakenAndEnable(GameObject& object) {
     object.activeInHierarchy_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         auto* b = object.components_[i]->AsBehaviour();
@@ -155,30 +166,42 @@ void World::Activate(GameObject& object) {
         if (!b->awoken_) {
             b->awoken_ = true;
             b->Awake();
-            if (!object.activeInHierarchy_) return;  // Awake switched its own object off
+            if (!object.activeInHierarchy_) return false;
         }
         if (b->enabled_ && !b->live_) {
             EnableBehaviour(*b);
-            if (!object.activeInHierarchy_) return;
+            if (!object.activeInHierarchy_) return false;
         }
     }
-    auto& children = object.transform_.children_;
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    return true;
+}
+
+void World::Deactivate(GameObject& top) {
+    CallbackScope walk(*this);
+    const std::size_t base = walk_.size();
+    const auto enter = [this](GameObject& object) {
+        object.activeInHierarchy_ = false;
+        walk_.push_back({&object, object.transform_.children_.size()});
+    };
+    enter(top);
+    // Children first, the last child first; a callback may have removed children meanwhile.
+    while (walk_.size() > base) {
+        WalkFrame& frame = walk_.back();
+        GameObject& object = *frame.object;
+        auto& children = object.transform_.children_;
+        if (frame.next == 0) {
+            walk_.pop_back();
+            StopBehaviours(object);
+            continue;
+        }
+        const std::size_t i = --frame.next;
+        if (i >= children.size()) continue;
         GameObject& child = children[i]->gameObject();
-        if (child.activeSelf_ && !child.activeInHierarchy_) Activate(child);
-        if (!object.activeInHierarchy_) return;
+        if (child.activeInHierarchy_) enter(child);
     }
 }
 
-void World::Deactivate(GameObject& object) {
-    CallbackScope walk(*this, &object);
-    object.activeInHierarchy_ = false;
-    auto& children = object.transform_.children_;
-    for (std::size_t i = children.size(); i-- > 0;) {
-        if (i >= children.size()) continue;
-        GameObject& child = children[i]->gameObject();
-        if (child.activeInHierarchy_) Deactivate(child);
-    }
+void World::StopBehaviours(GameObject& object) {
     for (std::size_t i = object.components_.size(); i-- > 0;) {
         auto* b = object.components_[i]->AsBehaviour();
         if (!b) continue;
@@ -217,15 +240,34 @@ void World::Destroy(GameObject& object) {
 }
 
 void World::DestroyImmediate(GameObject& object) {
-    assert(!HoldsAny(object, walking_) && "DestroyImmediate inside a walk of the subtree; use Destroy");
+    assert(!WalkHolds(object) && "DestroyImmediate inside a walk of the subtree; use Destroy");
     if (object.activeInHierarchy_) Deactivate(object);
     DestroyTree(object);
 }
 
-void World::DestroyTree(GameObject& object) {
-    // Children first, so a parent's OnDestroy still finds its transform intact.
-    while (!object.transform_.children_.empty())
-        DestroyTree(object.transform_.children_.back()->gameObject());
+bool World::WalkHolds(const GameObject& root) const {
+    for (const WalkFrame& frame : walk_)
+        for (const Transform* t = &frame.object->transform(); t; t = t->parent())
+            if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+void World::DestroyTree(GameObject& top) {
+    // Children first (the last child first), so a parent's OnDestroy still finds its transform intact.
+    const std::size_t base = walk_.size();
+    walk_.push_back({&top, 0});
+    while (walk_.size() > base) {
+        GameObject& object = *walk_.back().object;
+        if (!object.transform_.children_.empty()) {
+            walk_.push_back({&object.transform_.children_.back()->gameObject(), 0});
+            continue;
+        }
+        walk_.pop_back();
+        DestroyChildless(object);
+    }
+}
+
+void World::DestroyChildless(GameObject& object) {
     for (std::size_t i = object.components_.size(); i-- > 0;) {
         auto* b = object.components_[i]->AsBehaviour();
         if (!b) continue;

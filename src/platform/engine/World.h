@@ -166,8 +166,12 @@ private:
     void RunInvokes();
     void ProcessDestroys();
     void ProcessSceneRequest();
-    void DestroyTree(GameObject& object);
-    void DisableTree(GameObject& object);
+    bool AwakenAndEnable(GameObject& object);
+    void StopBehaviours(GameObject& object);
+    void DestroyTree(GameObject& top);
+    void DestroyChildless(GameObject& object);
+    /// True when a walk in progress is inside `root`'s subtree (debug checks).
+    bool WalkHolds(const GameObject& root) const;
     void UnloadScene();
 
     Clock clock_;
@@ -190,6 +194,12 @@ private:
     std::vector<ListedBehaviour> pendingStart_, startBatch_;
     std::vector<InvokeEntry> invokes_;
     std::vector<Handle> destroyQueue_, destroyBatch_;
+    // The path of the hierarchy walk in progress: an object and the index of the next child to visit.
+    struct WalkFrame {
+        GameObject* object;
+        std::size_t next;
+    };
+    std::vector<WalkFrame> walk_;
 
     std::unique_ptr<SceneSource> sceneSource_;
     Scene activeScene_;
@@ -197,10 +207,9 @@ private:
     std::string lastSceneError_;
 
     // The engine's contracts, asserted in debug builds: the thread that made the world, the callbacks
-    // running now (frame passes and activation walks) and the objects whose subtree is being walked.
+    // running now (frame passes and activation walks); the objects being walked are in `walk_`.
     std::thread::id ownerThread_ = std::this_thread::get_id();
     int callbackDepth_ = 0;
-    std::vector<const GameObject*> walking_;
     friend class CallbackScope;
 
     double fixedAccumulator_ = 0;

@@ -1,21 +1,20 @@
 #include "platform/json/JsonRecord.h"
 
+#include "platform/json/JsonReader.h"
+
 namespace henstorm {
 
-bool ParseJson(std::string_view text, nlohmann::json& out, std::string* error) {
-    try {
-        out = nlohmann::json::parse(text);
-        return true;
-    } catch (const nlohmann::json::parse_error& failure) {
-        // Drops nlohmann's "[json.exception.parse_error.101] " tag; the rest says where and what.
-        std::string_view detail = failure.what();
-        if (const auto tagEnd = detail.find("] ");
-            detail.starts_with("[json.exception") && tagEnd != detail.npos) {
-            detail.remove_prefix(tagEnd + 2);
-        }
-        if (error != nullptr) *error = "not valid JSON: " + std::string(detail);
-    } catch (const std::exception& failure) {
-        if (error != nullptr) *error = std::string("not valid JSON: ") + failure.what();
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string* error, const JsonLimits& limits) {
+    std::string problem;
+    switch (JsonReader::Parse(text, out, problem, limits)) {
+        case JsonReader::Outcome::Parsed:
+            return true;
+        case JsonReader::Outcome::NotJson:
+            if (error != nullptr) *error = "not valid JSON: " + problem;
+            return false;
+        case JsonReader::Outcome::OverLimit:
+            if (error != nullptr) *error = "refused: the JSON " + problem;
+            return false;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/json/JsonLimits.h"
 #include "platform/json/JsonValue.h"
 
 // HENSTORM_JSON_FOR_EACH(macro, a, b, ...) expands to macro(a) macro(b) ...: each rescan below peels one
@@ -51,9 +52,10 @@
 
 namespace henstorm {
 
-/// Parses a JSON text of any shape. On failure returns false, leaves `out` unchanged and, if `error` is not
-/// null, stores a message with the line and column. Never throws.
-bool ParseJson(std::string_view text, nlohmann::json& out, std::string* error);
+/// Parses a JSON text of any shape within `limits`. On failure returns false, leaves `out` unchanged and, if
+/// `error` is not null, stores a message with the line and column, or the limit the text went over. Never
+/// throws.
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string* error, const JsonLimits& limits = {});
 
 /// Compact JSON text of `value`. Never throws: invalid UTF-8 in strings is replaced by U+FFFD.
 std::string WriteJson(const nlohmann::json& value);

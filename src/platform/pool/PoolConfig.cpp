@@ -1,12 +1,12 @@
 #include "platform/pool/PoolConfig.h"
 
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/files/ContentFile.h"
+#include "platform/json/JsonRecord.h"
 
 namespace henstorm {
 namespace {
@@ -54,9 +54,10 @@ bool ReadEntry(const json& item, const std::string& label, PoolEntry& entry, std
 
 std::vector<PoolEntry> PoolConfig::Parse(std::string_view text, std::string_view origin) {
     const std::string where(origin);
-    json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        Log::Error(where + ": not valid JSON; no templates are pooled");
+    json root;
+    std::string problem;
+    if (!ParseJson(text, root, &problem)) {
+        Log::Error(where + ": " + problem + "; no templates are pooled");
         return {};
     }
     if (!root.is_object() || !root.contains("reuse") || !root["reuse"].is_array()) {
@@ -79,14 +80,12 @@ std::vector<PoolEntry> PoolConfig::Parse(std::string_view text, std::string_view
 }
 
 std::vector<PoolEntry> PoolConfig::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error(path.string() + ": cannot be read; no templates are pooled");
+    std::string text, problem;
+    if (!ContentFile::Read(path.string(), text, problem)) {
+        Log::Error(path.string() + ": " + problem + "; no templates are pooled");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(text, path.string());
 }
 
 }  // namespace henstorm

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/engine/GameObject.h"
+#include "platform/json/JsonPreview.h"
 #include "platform/scene/NamedAssetLookup.h"
 #include "platform/scene/TextAssetLibrary.h"
 
@@ -30,7 +31,7 @@ bool ReadObjectIndex(const nlohmann::json& value, FieldContext& context, int& ou
     bool present = false;
     if (!ReadNamed(value, "ref", context, id, present)) return false;
     out = present ? context.ObjectIndex(id) : -1;
-    if (present && out < 0) return context.Fail("no object with id \"" + id + "\""), false;
+    if (present && out < 0) return context.Fail("no object with id " + JsonPreview::Quoted(id)), false;
     return true;
 }
 

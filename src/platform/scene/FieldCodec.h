@@ -12,6 +12,7 @@
 #include "platform/base/Vector3.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/json/JsonPreview.h"
 #include "platform/scene/ComponentReference.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/EnumNames.h"
@@ -43,7 +44,8 @@ struct FieldCodec {
         std::vector<Applier<X>> fields;
         for (auto& [key, item] : value.items()) {
             auto* field = record.fields().Find(key);
-            if (!field) return context.Fail("unknown field \"" + key + "\" in " + record.name());
+            if (!field)
+                return context.Fail("unknown field " + JsonPreview::Quoted(key) + " in " + record.name());
             FieldContext::PathScope scope(context, "." + key);
             Applier<X> apply = field->decode(item, context);
             if (!apply) return nullptr;
@@ -92,7 +94,7 @@ struct FieldCodec<X> {
             if (!entry) {
                 std::string names = EnumNames<X>::List();
                 return context.Fail(
-                    "unknown value " + value.dump() +
+                    "unknown value " + JsonPreview::Of(value) +
                     (names.empty() ? " (this enum has no names; use a number)" : " (one of: " + names + ")"));
             }
             return AssignValue(entry->value);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/json/JsonPreview.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace henstorm {
@@ -24,9 +25,7 @@ std::nullptr_t FieldContext::Fail(std::string message) {
 }
 
 std::nullptr_t FieldContext::Expected(std::string_view what, const nlohmann::json& got) {
-    std::string shown = got.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    return Fail("expected " + std::string(what) + ", got " + shown);
+    return Fail("expected " + std::string(what) + ", got " + JsonPreview::Of(got));
 }
 
 bool FieldContext::ReadInteger(const nlohmann::json& value, long long min, long long max, long long& out) {
@@ -48,7 +47,7 @@ bool FieldContext::ReadInteger(const nlohmann::json& value, long long min, long 
     }
     if (!inRange)
         return Fail("expected an integer from " + std::to_string(min) + " to " + std::to_string(max) +
-                    ", got " + value.dump()),
+                    ", got " + JsonPreview::Of(value)),
                false;
     return true;
 }

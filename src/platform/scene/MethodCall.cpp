@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/json/JsonPreview.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace henstorm {
@@ -66,7 +67,7 @@ Applier<MethodCall> FieldCodec<MethodCall>::Decode(const nlohmann::json& value, 
         if (key == "ref" || key == "component")
             target[key] = item;
         else if (key != "method" && key != "arg")
-            return context.Fail("unexpected key \"" + key + "\"");
+            return context.Fail("unexpected key " + JsonPreview::Quoted(key));
     }
     ComponentReference reference;
     if (!ComponentReference::Read(
@@ -75,7 +76,8 @@ Applier<MethodCall> FieldCodec<MethodCall>::Decode(const nlohmann::json& value, 
 
     const std::string& name = value["method"].get_ref<const std::string&>();
     const ComponentType::Method* method = reference.type->FindMethod(name);
-    if (!method) return context.Fail("no method \"" + name + "\" on " + reference.type->name());
+    if (!method)
+        return context.Fail("no method " + JsonPreview::Quoted(name) + " on " + reference.type->name());
     MethodArg arg;
     if (!ReadArgument(value.contains("arg") ? &value["arg"] : nullptr, *method, context, arg)) return nullptr;
     return [reference, name, arg](MethodCall& out, const ReferenceResolver& resolver) {

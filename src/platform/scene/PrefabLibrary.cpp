@@ -1,6 +1,7 @@
 #include "platform/scene/PrefabLibrary.h"
 
 #include "platform/engine/Log.h"
+#include "platform/json/JsonPreview.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneDescription.h"
 #include "platform/scene/SceneParser.h"
@@ -40,6 +41,13 @@ const Prefab* PrefabLibrary::Reference(std::string_view name, std::string& error
 
 const Prefab* PrefabLibrary::Load(std::string_view name, std::string* error) {
     auto it = entries_.find(name);
+    if (it == entries_.end() && filesBeingRead_ >= kMaxNesting) {
+        // Not recorded as failed: the same template may be fine where it is nested less deeply.
+        if (error)
+            *error = "template " + JsonPreview::Quoted(name, 60) + " is nested in more than " +
+                     std::to_string(kMaxNesting) + " levels of templates";
+        return nullptr;
+    }
     if (it == entries_.end()) {
         // The entry exists before its file is parsed, so references to it from inside the file resolve.
         auto fresh = std::make_unique<Entry>(Prefab(std::string(name), {}), State::Loading);
@@ -47,8 +55,10 @@ const Prefab* PrefabLibrary::Load(std::string_view name, std::string* error) {
         byPrefab_.emplace(&entry.prefab, &entry);
         it = entries_.emplace(std::string(name), std::move(fresh)).first;
 
+        ++filesBeingRead_;
         entry.description =
             SceneParser::ParseFile(folder_, name, SceneParser::FileKind::Template, *this, entry.error);
+        --filesBeingRead_;
         if (!entry.description) {
             entry.state = State::Failed;
             // A template that named this one in a field holds its pointer; instancing it reports why.

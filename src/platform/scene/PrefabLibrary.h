@@ -29,7 +29,9 @@ public:
     const Prefab* Add(Prefab prefab);
     /// The template with this name, reading its file the first time. nullptr with `error` (one line
     /// naming the file, object, component and field) when it is unknown or does not load; a failed
-    /// file is not read again.
+    /// file is not read again. Templates whose files instance each other more than `kMaxNesting` deep
+    /// are refused, which keeps reading and building them from recursing without bound.
+    static constexpr int kMaxNesting = 16;
     const Prefab* Load(std::string_view name, std::string* error = nullptr);
     /// Like `Load`, but a template whose file is being read right now is returned as it is (a template
     /// may name itself, or one that names it, in a field; it is complete before anyone instantiates it).
@@ -48,6 +50,7 @@ private:
     std::string folder_;
     std::unordered_map<std::string, std::unique_ptr<Entry>, Hash, std::equal_to<>> entries_;
     std::unordered_map<const Prefab*, const Entry*> byPrefab_;
+    int filesBeingRead_ = 0;
 };
 
 }  // namespace henstorm

@@ -1,10 +1,12 @@
 #include "platform/scene/SceneLibrary.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/files/ContentFile.h"
+#include "platform/json/JsonPreview.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneDescription.h"
 #include "platform/scene/SceneParser.h"
@@ -36,16 +38,20 @@ SceneLibrary* SceneLibrary::Of(const World& world) {
 }
 
 void SceneLibrary::ReadBuildList() {
+    // A game has a few dozen scenes; the cap keeps the duplicate check below cheap.
+    constexpr std::size_t kMaxScenes = 4096;
     const std::string path = sceneFolder_ + "/build.json";
-    std::ifstream in(path, std::ios::binary);
-    nlohmann::json list = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    std::string text, problem;
+    nlohmann::json list;
     std::vector<std::string> scenes;
-    if (!in)
-        buildListError_ = path + ": cannot read the build list";
-    else if (list.is_discarded())
-        buildListError_ = path + ": bad JSON";
+    if (!ContentFile::Read(path, text, problem))
+        buildListError_ = path + ": the build list " + problem;
+    else if (!ParseJson(text, list, &problem))
+        buildListError_ = path + ": " + problem;
     else if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array())
         buildListError_ = path + ": expected {\"scenes\": [names]}";
+    else if (list["scenes"].size() > kMaxScenes)
+        buildListError_ = path + ": more than " + std::to_string(kMaxScenes) + " scenes";
     else
         for (const auto& name : list["scenes"]) {
             if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
@@ -54,7 +60,7 @@ void SceneLibrary::ReadBuildList() {
             }
             for (const std::string& earlier : scenes)
                 if (SameIgnoringCase(earlier, name.get_ref<const std::string&>()))
-                    buildListError_ = path + ": scene \"" + earlier + "\" is listed twice";
+                    buildListError_ = path + ": scene " + JsonPreview::Quoted(earlier) + " is listed twice";
             scenes.push_back(name.get<std::string>());
         }
     if (!buildListError_.empty()) {

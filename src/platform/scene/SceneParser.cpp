@@ -1,10 +1,11 @@
 #include "platform/scene/SceneParser.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/files/ContentFile.h"
+#include "platform/json/JsonPreview.h"
+#include "platform/json/JsonReader.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/PrefabLibrary.h"
@@ -30,7 +31,13 @@ struct NoObjects final : ReferenceResolver {
     GameObject* ObjectAt(int) const override { return nullptr; }
 };
 
-std::string Quoted(std::string_view text) { return json(std::string(text)).dump(); }
+// Ids and keys come from the file and may be of any length; messages show their start.
+std::string Quoted(std::string_view text) { return JsonPreview::Quoted(text, 60); }
+
+// Far beyond any scene the game ships (700 objects, 4 levels deep); the engine walks hierarchies by
+// recursion, which this depth keeps shallow.
+constexpr std::size_t kMaxObjects = 65536;
+constexpr int kMaxHierarchyDepth = 128;
 
 }  // namespace
 
@@ -43,14 +50,14 @@ std::unique_ptr<SceneDescription> SceneParser::ParseFile(const std::string& fold
         return nullptr;
     }
     std::string path = folder + "/" + std::string(name) + ".json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "unknown " + std::string(what) + " " + Quoted(name) + ": cannot read " + path;
+    std::string text, problem;
+    if (!ContentFile::Read(path, text, problem, JsonLimits{}.maxBytes)) {
+        error = problem == "cannot be read"
+                    ? "unknown " + std::string(what) + " " + Quoted(name) + ": cannot read " + path
+                    : path + ": " + problem;
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), std::move(path), kind, templates, error);
+    return Parse(text, std::move(path), kind, templates, error);
 }
 
 std::unique_ptr<SceneDescription> SceneParser::Parse(std::string_view text, std::string file, FileKind kind,
@@ -73,13 +80,14 @@ SceneParser::SceneParser(std::string file, FileKind kind, PrefabLibrary& templat
 
 bool SceneParser::Read(std::string_view text) {
     json document;
-    try {
-        document = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        // The library's message starts with its own error code in brackets; the rest says where.
-        std::string what = e.what();
-        std::size_t end = what.find("] ");
-        return Fail("bad JSON: " + (end == std::string::npos ? what : what.substr(end + 2)));
+    std::string problem;
+    switch (JsonReader::Parse(text, document, problem)) {
+        case JsonReader::Outcome::Parsed:
+            break;
+        case JsonReader::Outcome::NotJson:
+            return Fail("bad JSON: " + problem);
+        case JsonReader::Outcome::OverLimit:
+            return Fail("refused: the file " + problem);
     }
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
         return Fail("expected an object with an \"objects\" list");
@@ -87,6 +95,8 @@ bool SceneParser::Read(std::string_view text) {
         if (key != "objects") return Fail("unknown key " + Quoted(key));
 
     const json& objects = document["objects"];
+    if (objects.size() > kMaxObjects)
+        return Fail("refused: more than " + std::to_string(kMaxObjects) + " objects in one file");
     if (!ReadIds(objects)) return false;
     description_->objects.resize(objects.size());
     for (std::size_t i = 0; i < objects.size(); ++i)
@@ -126,7 +136,8 @@ bool SceneParser::ReadObject(const json& value, ObjectDescription& out) {
         } else if (key == "parent") {
             if (!item.is_string()) return Fail("expected the id of an object");
             out.parent = ObjectIndex(item.get_ref<const std::string&>());
-            if (out.parent < 0) return Fail("no object with id " + item.dump());
+            if (out.parent < 0)
+                return Fail("no object with id " + Quoted(item.get_ref<const std::string&>()));
         } else if (key == "transform") {
             if (!ReadTransform(item, out)) return false;
         } else if (key == "components") {
@@ -246,12 +257,26 @@ bool SceneParser::ReadFields(const json& value, ComponentDescription& out) {
 
 bool SceneParser::CheckHierarchy() {
     auto& objects = description_->objects;
+    // Each object's depth (a root is 1), every parent link followed once however the file orders them.
+    constexpr int kUnknown = 0, kOnChain = -1;
+    std::vector<int> depth(objects.size(), kUnknown);
+    std::vector<int> chain;
     int roots = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         location_ = {Quoted(objects[i].id), {}, {}};
-        std::size_t steps = 0;
-        for (int p = objects[i].parent; p >= 0; p = objects[static_cast<std::size_t>(p)].parent)
-            if (++steps > objects.size()) return Fail("its parents form a loop");
+        chain.clear();
+        int p = static_cast<int>(i);
+        for (; p >= 0 && depth[static_cast<std::size_t>(p)] == kUnknown;
+             p = objects[static_cast<std::size_t>(p)].parent) {
+            depth[static_cast<std::size_t>(p)] = kOnChain;
+            chain.push_back(p);
+        }
+        if (p >= 0 && depth[static_cast<std::size_t>(p)] == kOnChain) return Fail("its parents form a loop");
+        int below = p >= 0 ? depth[static_cast<std::size_t>(p)] : 0;
+        for (auto link = chain.rbegin(); link != chain.rend(); ++link)
+            depth[static_cast<std::size_t>(*link)] = ++below;
+        if (depth[i] > kMaxHierarchyDepth)
+            return Fail("its parents nest deeper than " + std::to_string(kMaxHierarchyDepth) + " levels");
         // Plain objects are named after their id; a template's root and instances keep the template's name.
         const bool templateRoot = kind_ == FileKind::Template && objects[i].parent < 0;
         if (!objects[i].name && !objects[i].prefab && !templateRoot) objects[i].name = objects[i].id;

@@ -288,16 +288,21 @@ TEST(SoundBook, ABadClipLogsOneLineNamingFileAndClipAndTurnsSilent) {
 TEST(SoundBook, ABadFileIsOneErrorAndTheOtherFilesStillLoad) {
     RecipeFolder folder;
     folder.Write("a_broken.json", R"({"clips": {"test_lost": )");
+    folder.Write("a_deep.json",
+                 R"({"clips": {"test_deep": )" + std::string(200000, '[') + std::string(200000, ']') + "}}");
     folder.Write("b_wrong_shape.json", R"({"sounds": {}})");
     folder.Write("c_good.json", R"({"clips": {"test_kept": {"length": 0.1, "layers": [{}]}}})");
     folder.Write("notes.txt", "not a recipe");
     LogCapture log;
     SoundBook book;
     EXPECT_FALSE(book.Load({.directory = folder.path()}));
-    ASSERT_EQ(log.errors.size(), 2u);
+    ASSERT_EQ(log.errors.size(), 3u);
     EXPECT_NE(log.errors[0].find("a_broken.json: not valid JSON"), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[1].find("b_wrong_shape.json: expected an object with \"clips\""), std::string::npos)
+    EXPECT_NE(log.errors[1].find("a_deep.json: refused: the JSON nests deeper than 64 levels"),
+              std::string::npos)
         << log.errors[1];
+    EXPECT_NE(log.errors[2].find("b_wrong_shape.json: expected an object with \"clips\""), std::string::npos)
+        << log.errors[2];
     EXPECT_EQ(book.Names(), std::vector<std::string>{"test_kept"});
     EXPECT_EQ(book.Find("test_lost"), nullptr);
 }

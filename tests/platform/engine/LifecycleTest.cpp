@@ -128,6 +128,29 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndRunsDisableThenDestroy) {
     EXPECT_EQ(parentRef.Get(), nullptr);
 }
 
+TEST_F(LifecycleTest, AHierarchyOfAnyDepthActivatesDeactivatesAndIsDestroyed) {
+    // Deep enough to exhaust the call stack of a walk that recursed once per level.
+    GameObject& root = world->CreateObject("root", nullptr, false);
+    root.AddComponent<Recorder>();
+    GameObject* leaf = &root;
+    for (int i = 0; i < 200000; ++i) leaf = &world->CreateObject("link", leaf);
+    leaf->SetName("leaf");
+    leaf->AddComponent<Recorder>();
+
+    root.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"root.Awake", "root.OnEnable", "leaf.Awake", "leaf.OnEnable"}));
+    root.SetActive(false);
+    EXPECT_EQ(Take(), (Calls{"leaf.OnDisable", "root.OnDisable"}));
+    root.SetActive(true);
+    Take();
+    GameObject::Destroy(&root);
+    world.Step();
+    Calls got = Take();
+    Calls tail(got.end() - 4, got.end());
+    EXPECT_EQ(tail, (Calls{"leaf.OnDisable", "root.OnDisable", "leaf.OnDestroy", "root.OnDestroy"}));
+    EXPECT_EQ(world->objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, ObjectsSpawnedDuringUpdateWaitForTheNextFrame) {
     world->CreateObject("spawner").AddComponent<Spawner>();
     world.Step();

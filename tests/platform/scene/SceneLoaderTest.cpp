@@ -179,12 +179,51 @@ TEST(SceneLibraryTest, ABadBuildListLeavesNoScenesAndSaysWhy) {
     }
 }
 
+TEST(PrefabLibraryTest, TemplatesNestedInMoreThanSixteenFilesAreRefused) {
+    // N0 holds an instance of N1, which holds one of N2, ... down to N19.
+    AssetFolder assets;
+    for (int i = 0; i < 20; ++i) {
+        const std::string inner =
+            i < 19 ? R"(, {"id": "inner", "parent": "root", "template": "N)" + std::to_string(i + 1) + R"("})"
+                   : "";
+        assets.Write("prefabs/N" + std::to_string(i) + ".json",
+                     R"({"objects": [{"id": "root"})" + inner + "]}");
+    }
+    std::string error;
+    EXPECT_NE(PrefabLibrary(assets.root() + "/prefabs").Load("N4", &error), nullptr) << error;
+    EXPECT_EQ(PrefabLibrary(assets.root() + "/prefabs").Load("N3", &error), nullptr);
+    EXPECT_NE(error.find(R"(template "N19" is nested in more than 16 levels of templates)"),
+              std::string::npos)
+        << error;
+}
+
 // Each file must fail whole: one line naming the file, object, component and field, and no object made.
 struct BadFile {
     const char* name;
-    const char* objects;
+    std::string objects;
     std::vector<std::string> mentions;
 };
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// A component field whose value nests `depth` arrays.
+std::string NestedField(int depth) {
+    return R"({"id": "gm", "components": [{"type": "ProbeBehaviour", "count": )" + Repeated("[", depth) +
+           Repeated("]", depth) + "}]}";
+}
+
+// `count` objects, each the child of the one before.
+std::string ParentChain(int count) {
+    std::string objects = R"({"id": "o0"})";
+    for (int i = 1; i < count; ++i)
+        objects +=
+            R"(, {"id": "o)" + std::to_string(i) + R"(", "parent": "o)" + std::to_string(i - 1) + R"("})";
+    return objects;
+}
 
 void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
 
@@ -195,8 +234,8 @@ TEST_P(SceneErrorTest, FailsWithOneLineAndCreatesNothing) {
     AssetFolder assets;
     assets.Write("prefabs/Spawner.json", kSpawner);
     assets.Write("scenes/build.json", R"({"scenes": ["Bad"]})");
-    std::string text = bad.objects[0] == '!' ? std::string(bad.objects + 1)
-                                             : std::string(R"({"objects": [)") + bad.objects + "]}";
+    std::string text =
+        bad.objects[0] == '!' ? bad.objects.substr(1) : std::string(R"({"objects": [)") + bad.objects + "]}";
     assets.Write("scenes/Bad.json", text);
     TestWorld world;
     auto library = std::make_unique<SceneLibrary>(assets.root());
@@ -206,6 +245,7 @@ TEST_P(SceneErrorTest, FailsWithOneLineAndCreatesNothing) {
     std::string error;
     EXPECT_FALSE(world->LoadSceneNow(0, &error));
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_LT(error.size(), 400u) << "a bad value is quoted by its start only";
     EXPECT_NE(error.find("Bad.json: "), std::string::npos) << error;
     for (const std::string& mention : bad.mentions)
         EXPECT_NE(error.find(mention), std::string::npos) << error;
@@ -272,7 +312,28 @@ INSTANTIATE_TEST_SUITE_P(
             {R"(object "w", component ProbeTarget: template "Bare" has no such component)"}},
         BadFile{"ParentLoop",
                 R"({"id": "a", "parent": "b"}, {"id": "b", "parent": "a"})",
-                {R"(object "a": its parents form a loop)"}}),
+                {R"(object "a": its parents form a loop)"}},
+        BadFile{"UnknownOverrideComponent",
+                R"({"id": "w", "template": "Spawner", "overrides": {"NoSuchThing": {"count": 1}}})",
+                {R"(object "w", component NoSuchThing: unknown component type)"}},
+        BadFile{"WrongTypedNestedValueIsQuotedByItsStart",
+                NestedField(50),
+                {R"(field "count": expected an integer, got )" + std::string(37, '[') + "..."}},
+        BadFile{
+            "NestingBeyondTheLimit", NestedField(60000), {"refused: the file nests deeper than 64 levels"}},
+        BadFile{"TooManyValues",
+                R"({"id": "gm", "components": [{"type": "ProbeBehaviour", "numbers": [)" +
+                    Repeated("0,", 1000000) + "0]}]}",
+                {"refused: the file holds more than 1000000 values"}},
+        BadFile{"TooManyObjects",
+                Repeated(R"({"id": "x"}, )", 65536) + R"({"id": "x"})",
+                {"refused: more than 65536 objects in one file"}},
+        BadFile{"ParentChainBeyondTheLimit",
+                ParentChain(60000),
+                {R"(object "o128": its parents nest deeper than 128 levels)"}},
+        BadFile{"LongIdIsQuotedByItsStart",
+                R"({"id": "gm", "parent": ")" + std::string(100000, 'p') + R"("})",
+                {R"(field "parent": no object with id "ppppp)", R"(ppp...)"}}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/audio/synth/Filter.h"
 #include "platform/audio/synth/Oscillator.h"
 #include "platform/audio/synth/Sequencer.h"
+#include "platform/json/JsonPreview.h"
 
 namespace henstorm {
 namespace {
@@ -165,7 +166,7 @@ json Resolve(const json& clips, const std::string& name, int depth, Checker& che
     const auto like = own.find("like");
     if (like == own.end()) return own;
     if (!like->is_string() || !clips.contains(like->get<std::string>())) {
-        check.Require(false, "like: no clip named " + like->dump() + " in this file");
+        check.Require(false, "like: no clip named " + JsonPreview::Of(*like) + " in this file");
         return nullptr;
     }
     if (depth >= kMaxLikeDepth) {

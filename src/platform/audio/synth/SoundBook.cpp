@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/synth/ClipRenderer.h"
 #include "platform/audio/synth/RecipeReader.h"
 #include "platform/engine/Log.h"
+#include "platform/files/ContentFile.h"
 #include "platform/json/JsonRecord.h"
 
 namespace henstorm {
@@ -33,13 +32,11 @@ std::vector<std::filesystem::path> RecipeFiles(const std::string& directory, std
 
 // The clips of one recipe file; a problem with the file as a whole goes to `error`.
 std::vector<RecipeReader::Clip> ReadRecipeFile(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
     nlohmann::json json;
-    if (!in) {
-        error = "cannot read the file";
-    } else if (ParseJson(text.str(), json, &error)) {
+    if (!ContentFile::Read(path.string(), text, error)) {
+        error = "the file " + error;
+    } else if (ParseJson(text, json, &error)) {
         return RecipeReader::Read(json, error);
     }
     return {};

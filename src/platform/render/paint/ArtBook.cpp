@@ -4,13 +4,13 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "platform/engine/Log.h"
+#include "platform/files/ContentFile.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/paint/Palette.h"
 #include "platform/render/paint/RecipeError.h"
@@ -39,19 +39,14 @@ struct Job {
 };
 
 std::optional<nlohmann::json> ReadJson(const fs::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be read";
+    std::string text;
+    if (!ContentFile::Read(path.string(), text, error)) return std::nullopt;
+    nlohmann::json document;
+    if (!ParseJson(text, document, &error)) {
+        error = "is " + error;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        error = std::string("is not valid JSON: ") + e.what();
-        return std::nullopt;
-    }
+    return document;
 }
 
 /// A magenta checkerboard the recipe's size (or a default one), so a broken sprite shows where it is used.

@@ -207,6 +207,8 @@ TEST(ArtBookTest, BrokenRecipesGetAPlaceholderAndOneErrorNamingFileAndShape) {
 TEST(ArtBookTest, BadFilesAreReportedAndTheRestStillPaints) {
     ArtFolder folder;
     folder.Write("a_truncated.json", R"({"sprites": [)");
+    folder.Write("a_very_deep.json",
+                 R"({"sprites": )" + std::string(200000, '[') + std::string(200000, ']') + "}");
     folder.Write("b_wrong_shape.json", R"({"sprites": {"name": "x"}})");
     folder.Write("c_nameless.json", R"({"sprites": [{"size": [8, 8]}]})");
     folder.Write("d_ok.json", R"({"ppu": 10, "sprites": [)" +
@@ -217,8 +219,12 @@ TEST(ArtBookTest, BadFilesAreReportedAndTheRestStillPaints) {
     LogCapture log;
     ArtBook book;
     book.Load(folder.Options());
-    ASSERT_EQ(log.lines.size(), 4u);
+    ASSERT_EQ(log.lines.size(), 5u);
     EXPECT_NE(log.lines[0].find("a_truncated.json is not valid JSON"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("a_very_deep.json is refused: the JSON nests deeper than 64 levels"),
+              std::string::npos)
+        << log.lines[1];
+    log.lines.erase(log.lines.begin() + 1);
     EXPECT_NE(log.lines[1].find("b_wrong_shape.json: field 'sprites' must be a list"), std::string::npos)
         << log.lines[1];
     EXPECT_NE(log.lines[2].find("c_nameless.json: sprites[0] needs a \"name\""), std::string::npos)

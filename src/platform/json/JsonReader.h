@@ -1,0 +1,25 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/json/JsonLimits.h"
+
+namespace henstorm {
+
+/// Parses JSON text within limits (see JsonLimits), all checked before parsing, so an oversized document
+/// is refused before it is built. The parser itself keeps its nesting on the heap. Never throws; any
+/// thread.
+class JsonReader {
+public:
+    enum class Outcome { Parsed, NotJson, OverLimit };
+
+    /// Parses `text` into `out`. On failure leaves `out` unchanged and sets `problem` to a short text
+    /// without the file's name: the parser's "parse error at line 1, column 5: ..." for `NotJson`, or
+    /// "nests deeper than 64 levels" and the like for `OverLimit`.
+    static Outcome Parse(std::string_view text, nlohmann::json& out, std::string& problem,
+                         const JsonLimits& limits = {});
+};
+
+}  // namespace henstorm
