@@ -3,10 +3,21 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/store/DataFolderLock.h"
+
 namespace henstorm {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsSaveName(const std::string& name) {
+    return name == DataFolderLock::kFileName || name.ends_with(".db") || name.find(".db-") != name.npos ||
+           name.find(".db.") != name.npos;
+}
+
+}  // namespace
 
 bool ResolveDataFolder(const std::string& requested, std::string& folder, std::string& error) {
-    namespace fs = std::filesystem;
     fs::path path;
     if (!requested.empty()) {
         path = requested;
@@ -25,6 +36,25 @@ bool ResolveDataFolder(const std::string& requested, std::string& folder, std::s
     }
     folder = path.string();
     return true;
+}
+
+std::string SettingsFileIn(const std::string& folder) { return (fs::path(folder) / "settings.db").string(); }
+
+bool IsSaveFile(const std::string& folder, const std::string& path) {
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(path, ec);
+    if (ec) return false;
+    const fs::path home = fs::weakly_canonical(folder, ec);
+    if (ec) return false;
+    if (target.parent_path() == home && IsSaveName(target.filename().string())) return true;
+    // A link elsewhere to a save is the save itself.
+    if (!fs::exists(target, ec)) return false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(home, ec)) {
+        std::error_code unequal;
+        if (IsSaveName(entry.path().filename().string()) && fs::equivalent(entry.path(), target, unequal))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace henstorm

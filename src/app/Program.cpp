@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <iostream>
 #include <system_error>
@@ -18,6 +17,7 @@
 #include "app/StartupLog.h"
 #include "app/WindowLoop.h"
 #include "app/WindowMemory.h"
+#include "meta/GameKeys.h"
 #include "meta/StoredProgress.h"
 #include "platform/audio/CapturingAudioOutput.h"
 #include "platform/audio/NullAudioOutput.h"
@@ -25,6 +25,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
+#include "platform/files/OutputFile.h"
 #include "platform/render/sdl/FrameRenderer.h"
 #include "platform/render/sdl/OffscreenSurface.h"
 #include "platform/render/sdl/RenderModule.h"
@@ -60,6 +61,13 @@ bool OutputFolderExists(const std::string& file, const char* flag, std::string& 
     std::error_code ignored;
     if (folder.empty() || std::filesystem::is_directory(folder, ignored)) return true;
     error = std::string(flag) + ": the folder '" + folder.string() + "' does not exist";
+    return false;
+}
+
+bool NotASaveFile(const std::string& folder, const std::string& file, const char* flag, std::string& error) {
+    if (file.empty() || file == "-" || !IsSaveFile(folder, file)) return true;
+    error = std::string(flag) + ": '" + file +
+            "' is one of the game's saves in its data folder; choose another file";
     return false;
 }
 
@@ -100,12 +108,17 @@ int Program::Run() {
     ReportTimings();
     if (!ran || !WriteRecording(error) || (audioCapture_ && !audioCapture_->WriteWav(options_.audioOut, error))) {
         std::cerr << "henstorm: " << error << "\n";
-        return 2;
+        return 1;
     }
     FillSummary();
     if (!options_.summary.empty() && !WriteSummary(summary_, options_.summary, error)) {
         std::cerr << "henstorm: " << error << "\n";
-        return 2;
+        return 1;
+    }
+    if (!summary_.saved) {
+        std::cerr << "henstorm: the progress of this run could not be saved: " << settings_->saveFailure()
+                  << "\n";
+        return 1;
     }
     return 0;
 }
@@ -116,11 +129,16 @@ bool Program::Start(std::string& error) {
         !OutputFolderExists(options_.record, "--record", error) ||
         !OutputFolderExists(options_.audioOut, "--audio-out", error) || !LoadReplay(error))
         return false;
-    if (!ResolveDataFolder(options_.dataDir, dataFolder_, error) || !framework_.Configure(options_, error))
+    if (!ResolveDataFolder(options_.dataDir, dataFolder_, error) || !folderLock_.Acquire(dataFolder_, error) ||
+        !NotASaveFile(dataFolder_, options_.summary, "--summary", error) ||
+        !NotASaveFile(dataFolder_, options_.screenshot, "--screenshot", error) ||
+        !NotASaveFile(dataFolder_, options_.logFile, "--log", error) ||
+        !NotASaveFile(dataFolder_, options_.eventsFile, "--events", error) ||
+        !NotASaveFile(dataFolder_, options_.record, "--record", error) || !framework_.Configure(options_, error))
         return false;
     settings_ = std::make_unique<SettingsStore>();
     std::string storeError;
-    if (!settings_->Open(dataFolder_ + "/settings.db", &storeError))
+    if (!settings_->Open(SettingsFileIn(dataFolder_), &storeError))
         Log::Warning("settings are kept in memory only: " + storeError);
 
     // The art paints on a worker while the main thread opens the window, the slowest part of starting;
@@ -279,10 +297,7 @@ bool Program::RunWindow(std::string& error) {
 
 bool Program::WriteRecording(std::string& error) const {
     if (options_.record.empty()) return true;
-    std::ofstream out(options_.record, std::ios::binary | std::ios::trunc);
-    if (out << input_.RecordedText() && out.flush()) return true;
-    error = "cannot write the input to '" + options_.record + "'";
-    return false;
+    return OutputFile::Write(options_.record, input_.RecordedText(), error);
 }
 
 void Program::NoteFirstFrame() {
@@ -297,8 +312,10 @@ void Program::FillSummary() {
     watch_.Fill(summary_);
     summary_.simSeconds = clock.realtimeSinceStartup;
     summary_.timeScale = clock.timeScale;
+    // From the file, not the cache: what a next start would find.
+    summary_.coinsStored = settings_->IntInFile(GameKeys::Coins.key).value_or(GameKeys::Coins.defaultValue);
+    summary_.saved = !settings_->HasUnsavedChanges();
     const StoredProgress progress(settings_.get());
-    summary_.coinsStored = progress.Coins();
     summary_.levelCompleted = progress.LevelCompleted();
     if (watch_.lastLevel() != 0)
         summary_.highScore =

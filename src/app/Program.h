@@ -11,6 +11,7 @@
 #include "app/RunInput.h"
 #include "app/RunSummary.h"
 #include "app/RunWatch.h"
+#include "platform/store/DataFolderLock.h"
 
 namespace henstorm {
 
@@ -28,9 +29,10 @@ class World;
 /// The `henstorm` program: opens the window (or, headless or without a display, runs without one),
 /// paints the art, builds the world, enters the first scene and runs the frame loop until the run
 /// ends, then writes the screenshot (headless or from the window) and the summary. Exit codes: 0 for a run
-/// that ended normally, 2 for bad arguments or data that does not load (one line on stderr). With
-/// HENSTORM_TIMING set it prints one line of start-up timings to stderr; HENSTORM_DEBUG_OVERLAY=1 starts with
-/// the overlay on.
+/// that ended normally, 1 for a run whose screenshot, summary or saved progress could not be written, 2 for
+/// bad arguments, data that does not load or a data folder in use by another program (one line on stderr).
+/// With HENSTORM_TIMING set it prints one line of start-up timings to stderr; HENSTORM_DEBUG_OVERLAY=1 starts
+/// with the overlay on.
 class Program {
 public:
     /// `autopilot` flies `--autoplay` runs (ignored without the flag; none holds still).
@@ -58,6 +60,7 @@ private:
     RunOptions options_;
     std::unique_ptr<Autopilot> autopilot_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    DataFolderLock folderLock_;  // held until every other part is gone
     GameMedia media_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<OffscreenSurface> offscreen_;

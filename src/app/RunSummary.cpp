@@ -1,8 +1,9 @@
 #include "app/RunSummary.h"
 
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+
+#include "platform/files/OutputFile.h"
 
 namespace henstorm {
 
@@ -17,6 +18,7 @@ std::string RunSummary::ToJson() const {
     j["power"] = power;
     j["coinsRun"] = coinsRun;
     j["coinsStored"] = coinsStored;
+    j["saved"] = saved;
     if (boss) j["boss"] = {{"start", boss->start}, {"end", boss->end}};
     j["levelCompleted"] = levelCompleted;
     j["highScore"] = highScore;
@@ -52,16 +54,11 @@ std::string RunSummary::ToJson() const {
 
 bool WriteSummary(const RunSummary& summary, const std::string& target, std::string& error) {
     std::string text = summary.ToJson() + "\n";
-    if (target == "-") {
-        std::cout << text << std::flush;
-        return true;
-    }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!(out << text)) {
-        error = "cannot write the summary to '" + target + "'";
-        return false;
-    }
-    return true;
+    if (target != "-") return OutputFile::Write(target, text, error);
+    std::cout << text << std::flush;
+    if (std::cout) return true;
+    error = "cannot write the summary to standard output";
+    return false;
 }
 
 }  // namespace henstorm

@@ -61,7 +61,8 @@ struct RunSummary {
     int maxwave = 0;
     int power = 0;
     int coinsRun = 0;
-    int coinsStored = 0;
+    int coinsStored = 0;  // as read back from the settings file after the run
+    bool saved = true;    // every write of the run reached the settings file
     /// The last boss fight of the run, if there was one (the member "boss").
     std::optional<BossReport> boss;
     int levelCompleted = 0;  // as stored at the end
@@ -80,7 +81,8 @@ struct RunSummary {
     std::string ToJson() const;
 };
 
-/// Writes the summary to `target` ("-" for standard output); false with `error` if it cannot.
+/// Writes the summary to `target` ("-" for standard output) whole, or not at all; false with a one-line
+/// `error` if it cannot.
 bool WriteSummary(const RunSummary& summary, const std::string& target, std::string& error);
 
 }  // namespace henstorm

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "e2e/ChildProcess.h"
+#include "platform/store/SettingsStore.h"
 
 namespace henstorm::test {
 namespace {
@@ -38,13 +40,25 @@ protected:
         return code;
     }
 
+    // Starts the data folder with a balance, as a player who has played before.
+    void StoreCoins(int coins) {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open((folder_ / "data" / "settings.db").string()));
+        store.SetInt("Coins", coins);
+        ASSERT_TRUE(store.Save());
+    }
+    std::string settingsFile() const { return (folder_ / "data" / "settings.db").string(); }
+
     nlohmann::json summary;
 
 private:
     fs::path folder_;
 };
 
+constexpr int kEarlierCoins = 1000;
+
 TEST_F(AutoplayRunTest, Level1IsFlownToAnEndWithAFullSummary) {
+    StoreCoins(kEarlierCoins);
     std::string errors;
     ASSERT_EQ(Fly("Level1", 1, &errors), 0) << errors;
     ASSERT_TRUE(summary.is_object());
@@ -64,11 +78,35 @@ TEST_F(AutoplayRunTest, Level1IsFlownToAnEndWithAFullSummary) {
     if (result == "victory") {
         EXPECT_EQ(summary["wave"], summary["maxwave"]);
         // The run's coins (a coin may still land in the last second) and the victory panel's score bonus
-        // of 5 coins a thousand points are paid into the stored total.
+        // of 5 coins a thousand points are added to the stored total.
         const int paid = summary["coinsRun"].get<int>() + summary["score"].get<int>() / 1000 * 5;
-        EXPECT_GE(summary["coinsStored"].get<int>(), paid - 3);
-        EXPECT_LE(summary["coinsStored"].get<int>(), paid);
+        const int stored = summary["coinsStored"].get<int>() - kEarlierCoins;
+        EXPECT_GE(stored, paid - 3);
+        EXPECT_LE(stored, paid);
     }
+    EXPECT_EQ(summary["saved"], true);
+}
+
+TEST_F(AutoplayRunTest, ARunThatCannotSaveSaysSoAndReportsWhatTheFileHolds) {
+    StoreCoins(kEarlierCoins);
+    // Another program holds the settings file's write lock for the whole run.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(settingsFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::string errors;
+    const int code = Fly("Level1", 1, &errors);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(code, 1) << errors;
+    EXPECT_NE(errors.find("henstorm: the progress of this run could not be saved: database is locked\n"),
+              std::string::npos)
+        << errors;
+    ASSERT_TRUE(summary.is_object());
+    EXPECT_EQ(summary["result"], "victory");
+    EXPECT_GT(summary["coinsRun"].get<int>(), 0);
+    EXPECT_EQ(summary["coinsStored"], kEarlierCoins) << "the balance the file holds, not the one in memory";
+    EXPECT_EQ(summary["saved"], false);
 }
 
 }  // namespace

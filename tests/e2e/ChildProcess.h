@@ -17,6 +17,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    /// The process id, or -1 when it could not be started.
+    pid_t pid() const { return pid_; }
     /// Sends a signal (e.g. SIGTERM) to the process.
     void Signal(int signal) const;
     /// Waits up to `seconds` for the end: the exit code, 128 + the signal that ended it, or -1 when

@@ -160,6 +160,61 @@ TEST_F(HenstormProgramTest, BadInputEndsWithCodeTwoAndOneLine) {
     }
 }
 
+TEST_F(HenstormProgramTest, AnOutputThatCannotBeWrittenEndsWithCodeOneAndOneLine) {
+    for (const char* flag : {"--summary", "--screenshot"}) {
+        std::string errors;
+        EXPECT_EQ(Run({"--headless", "--scene", "Testbed", "--frames", "2", flag, "/dev/full"}, &errors), 1)
+            << flag;
+        EXPECT_NE(errors.find("henstorm: cannot write '/dev/full': write: No space left on device\n"),
+                  std::string::npos)
+            << errors;
+    }
+    // A folder where the file should go: nothing is left behind, not even the temporary file.
+    fs::create_directories(Path("taken.json"));
+    std::string errors;
+    EXPECT_EQ(Run({"--headless", "--scene", "Testbed", "--frames", "2", "--summary", Path("taken.json")}, &errors),
+              1);
+    EXPECT_NE(errors.find("henstorm: cannot write"), std::string::npos) << errors;
+    for (const auto& entry : fs::directory_iterator(Path("")))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+TEST_F(HenstormProgramTest, AnOutputOverASaveIsRefusedAndTheSaveKept) {
+    ASSERT_EQ(Run({"--headless", "--scene", "Testbed", "--frames", "2"}), 0);
+    const std::string save = ReadText(Path("data/settings.db"));
+    ASSERT_FALSE(save.empty());
+    for (const char* flag : {"--summary", "--screenshot"}) {
+        for (const std::string& target : {Path("data/settings.db"), Path("data/../data/settings.db-wal"),
+                                          Path("data/henstorm.lock")}) {
+            std::string errors;
+            EXPECT_EQ(Run({"--headless", "--scene", "Testbed", "--frames", "2", flag, target}, &errors), 2)
+                << flag << " " << target;
+            EXPECT_EQ(CountLines(errors), 1) << errors;
+            EXPECT_NE(errors.find("is one of the game's saves"), std::string::npos) << errors;
+        }
+    }
+    EXPECT_EQ(ReadText(Path("data/settings.db")), save);
+}
+
+TEST_F(HenstormProgramTest, OneProgramPerDataFolderAndAKilledHolderLeavesItFree) {
+    ChildProcess holder(Command({"--headless", "--scene", "Testbed", "--seconds", "100000"}));
+    // It notes its process id in the lock once it holds the folder.
+    for (int i = 0; i < 3000 && ReadText(Path("data/henstorm.lock")).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(ReadText(Path("data/henstorm.lock")), std::to_string(holder.pid()) + "\n");
+
+    std::string errors;
+    EXPECT_EQ(Run({"--headless", "--scene", "Testbed", "--frames", "2"}, &errors), 2);
+    EXPECT_EQ(CountLines(errors), 1) << errors;
+    EXPECT_NE(errors.find("is in use by another henstorm (process " + std::to_string(holder.pid()) + ")"),
+              std::string::npos)
+        << errors;
+
+    holder.Signal(SIGKILL);
+    EXPECT_EQ(holder.Wait(10), 128 + SIGKILL);
+    EXPECT_EQ(Run({"--headless", "--scene", "Testbed", "--frames", "2"}, &errors), 0) << errors;
+}
+
 TEST_F(HenstormProgramTest, TheWindowOpensUnderXvfbAndEndsWithItsTimeLimit) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 720x1280x24"};

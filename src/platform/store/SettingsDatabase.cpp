@@ -23,8 +23,11 @@ constexpr const char* kStatementSql[] = {
     "excluded.value",
     "DELETE FROM settings WHERE key = ?1",
     "DELETE FROM settings",
-    "BEGIN",
+    "SELECT value FROM settings WHERE key = ?1",
+    // IMMEDIATE takes the write lock at once, so a busy file fails here rather than halfway through a batch.
+    "BEGIN IMMEDIATE",
     "COMMIT",
+    "ROLLBACK",
 };
 
 // `value` has no declared type, so SQLite keeps each value in the storage class it was written with
@@ -34,8 +37,9 @@ constexpr const char* kCreateTable =
 // Name, declared type and primary-key position of each column, as PRAGMA table_info reports them.
 constexpr std::string_view kTableShape = "key:TEXT:1;value::0;";
 
-// Another instance of the game holding the write lock should delay a write briefly, not fail it.
-constexpr int kBusyTimeoutMs = 250;
+// Another connection holding the write lock (a tool looking at the file) delays a commit briefly before it
+// fails and is retried later; the game holds the data folder alone, so this is rare.
+constexpr int kBusyTimeoutMs = 100;
 
 // Files SQLite keeps beside a database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -223,7 +227,7 @@ SettingsDatabase::OpenOutcome SettingsDatabase::Classify(int resultCode, std::st
 
 void SettingsDatabase::Close() {
     if (!db) return;
-    Commit();
+    if (inTransaction) Rollback();
     ReleaseHandle();
 }
 
@@ -252,48 +256,58 @@ void SettingsDatabase::ForEach(const RowVisitor& visit) {
         Log::Warning("settings store: ignored " + std::to_string(ignored) +
                      " stored values of an unknown type (left on disk)");
     }
-    if (rc != SQLITE_DONE) LogSqlError("settings store: could not read the settings");
+    if (rc != SQLITE_DONE)
+        Log::Error(std::string("settings store: could not read the settings: ") + sqlite3_errmsg(db));
+}
+
+std::optional<SettingsValue> SettingsDatabase::Read(std::string_view key) {
+    if (!db) return std::nullopt;
+    sqlite3_stmt* statement = statements[Select];
+    std::optional<SettingsValue> value;
+    if (BindText(statement, 1, key) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = ReadValue(statement, 0);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return value;
+}
+
+bool SettingsDatabase::Begin() {
+    if (!db) {
+        lastFailure = "no settings file is open";
+        return false;
+    }
+    return inTransaction || Run(statements[BeginWrite]);
 }
 
 bool SettingsDatabase::Write(std::string_view key, const SettingsValue& value) {
-    if (!BeginIfNeeded()) return false;
     sqlite3_stmt* statement = statements[Upsert];
     int rc = BindText(statement, 1, key);
     if (rc == SQLITE_OK) rc = BindValue(statement, 2, value);
-    return Run(statement, "settings store: could not write a setting", rc);
+    return Run(statement, rc);
 }
 
 bool SettingsDatabase::Delete(std::string_view key) {
-    if (!BeginIfNeeded()) return false;
     sqlite3_stmt* statement = statements[Remove];
-    return Run(statement, "settings store: could not delete a setting", BindText(statement, 1, key));
+    return Run(statement, BindText(statement, 1, key));
 }
 
-bool SettingsDatabase::DeleteAll() {
-    return BeginIfNeeded() && Run(statements[RemoveAll], "settings store: could not delete the settings");
+bool SettingsDatabase::DeleteAll() { return Run(statements[RemoveAll]); }
+
+bool SettingsDatabase::Commit() { return !inTransaction || Run(statements[End]); }
+
+void SettingsDatabase::Rollback() {
+    if (inTransaction) Run(statements[Undo]);
 }
 
-bool SettingsDatabase::Commit() {
-    return !inTransaction || Run(statements[End], "settings store: could not commit the settings");
-}
-
-bool SettingsDatabase::BeginIfNeeded() {
-    return inTransaction || Run(statements[Begin], "settings store: could not start a transaction");
-}
-
-bool SettingsDatabase::Run(sqlite3_stmt* statement, std::string_view failure, int bindResult) {
+bool SettingsDatabase::Run(sqlite3_stmt* statement, int bindResult) {
     const int rc = bindResult == SQLITE_OK ? sqlite3_step(statement) : bindResult;
     const bool done = rc == SQLITE_DONE;
-    if (!done) LogSqlError(failure);
+    if (!done) lastFailure = sqlite3_errmsg(db);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     // SQLite rolls a transaction back by itself after some failures; follow what it did.
     inTransaction = sqlite3_get_autocommit(db) == 0;
     return done;
-}
-
-void SettingsDatabase::LogSqlError(std::string_view failure) const {
-    Log::Error(std::string(failure) + ": " + sqlite3_errmsg(db));
 }
 
 }  // namespace henstorm

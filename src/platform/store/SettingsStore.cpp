@@ -1,5 +1,6 @@
 #include "platform/store/SettingsStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -11,9 +12,12 @@
 namespace henstorm {
 namespace {
 static_assert(sizeof(int) == sizeof(std::int32_t), "settings ints are 32-bit");
+
+// A failed commit is tried again after 2, 4, 8 ... frames, at least about once a second.
+constexpr int kMaxRetryFrames = 64;
 }  // namespace
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() { Flush(); }
 
 SettingsStore* SettingsStore::Current() {
     const World* world = World::TryCurrent();
@@ -29,8 +33,11 @@ bool SettingsStore::Open(const std::string& path, std::string* error) {
 }
 
 void SettingsStore::Close() {
+    Flush();
     database.Close();
     values.clear();
+    unsaved.clear();
+    clearUnsaved = false;
 }
 
 template <typename T>
@@ -86,28 +93,73 @@ void SettingsStore::Store(std::string_view key, SettingsValue value) {
     } else {
         found->second = std::move(value);
     }
-    if (database.IsOpen()) database.Write(found->first, found->second);
+    unsaved.insert_or_assign(found->first, found->second);
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
     const auto found = values.find(key);
     if (found == values.end()) return;
+    unsaved.insert_or_assign(found->first, std::nullopt);
     values.erase(found);
-    if (database.IsOpen()) database.Delete(key);
 }
 
 void SettingsStore::DeleteAll() {
     values.clear();
-    if (database.IsOpen()) database.DeleteAll();
+    unsaved.clear();
+    clearUnsaved = true;
 }
 
-bool SettingsStore::Save() { return database.IsOpen() && database.Commit(); }
+bool SettingsStore::Save() { return Flush() && database.IsOpen(); }
 
 void SettingsStore::EndOfFrame() {
-    if (database.HasPendingWrites()) database.Commit();
+    if (!HasUnsavedChanges()) return;
+    if (framesToRetry > 0 && --framesToRetry > 0) return;
+    Flush();
 }
 
-void SettingsStore::OnPause() { database.Commit(); }
-void SettingsStore::OnQuit() { database.Commit(); }
+void SettingsStore::OnPause() { Flush(); }
+void SettingsStore::OnQuit() { Flush(); }
+
+std::optional<int> SettingsStore::IntInFile(std::string_view key) {
+    std::optional<SettingsValue> value = database.Read(key);
+    const std::int32_t* number = value ? std::get_if<std::int32_t>(&*value) : nullptr;
+    return number ? std::optional<int>(*number) : std::nullopt;
+}
+
+void SettingsStore::SetSaveFailureListener(std::function<void(const std::string& reason)> listener) {
+    onSaveFailed = std::move(listener);
+}
+
+// Every unsaved change goes into one transaction, so the file moves from one saved state to the next and a
+// failure leaves it as it was, with the changes still waiting here.
+bool SettingsStore::Flush() {
+    if (!HasUnsavedChanges()) return true;
+    bool ok = database.Begin();
+    if (ok && clearUnsaved) ok = database.DeleteAll();
+    for (auto change = unsaved.begin(); ok && change != unsaved.end(); ++change)
+        ok = change->second ? database.Write(change->first, *change->second) : database.Delete(change->first);
+    ok = ok && database.Commit();
+    if (!ok) {
+        database.Rollback();
+        NoteFailure(database.lastError());
+        return false;
+    }
+    unsaved.clear();
+    clearUnsaved = false;
+    if (!failure.empty()) Log::Info("settings store: saved again");
+    failure.clear();
+    retryFrames = 1;
+    framesToRetry = 0;
+    return true;
+}
+
+void SettingsStore::NoteFailure(const std::string& reason) {
+    retryFrames = std::min(retryFrames * 2, kMaxRetryFrames);
+    framesToRetry = retryFrames;
+    if (!failure.empty()) return;
+    failure = reason.empty() ? "unknown failure" : reason;
+    Log::Error("settings store: could not save (" + reason + "); the changes are kept and saving is retried");
+    if (onSaveFailed) onSaveFailed(reason);
+}
 
 }  // namespace henstorm

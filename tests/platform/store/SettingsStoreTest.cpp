@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -297,7 +298,7 @@ TEST_F(SettingsStoreTest, UncommittedWritesDieWholeWithAKilledProcessAndTheFileS
         store.SetInt("kept", 1);
         if (!store.Save()) return false;
         store.SetInt("kept", 2);
-        // Far more than SQLite's page cache holds, so uncommitted pages spill into the WAL before the kill.
+        // Far more than SQLite's page cache holds: none of it may reach the file before a commit.
         const std::string bulk(8192, 'b');
         for (int i = 0; i < 1000; ++i) store.SetString("bulk." + std::to_string(i), bulk);
         return true;
@@ -315,6 +316,67 @@ TEST_F(SettingsStoreTest, UncommittedWritesDieWholeWithAKilledProcessAndTheFileS
     EXPECT_EQ(store->GetInt("after"), 3);
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     EXPECT_TRUE(errors.empty());
+}
+
+// Holds the settings file's write lock from a connection of its own, as another program would.
+class WriteLockHolder {
+public:
+    explicit WriteLockHolder(const std::string& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLockHolder() { Release(); }
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(SettingsStoreTest, AFailedCommitIsReportedOnceKeptAndRetriedUntilItLands) {
+    auto store = OpenStore();
+    store->SetInt("Coins", 100);
+    ASSERT_TRUE(store->Save());
+    std::vector<std::string> told;
+    store->SetSaveFailureListener([&told](const std::string& reason) { told.push_back(reason); });
+
+    WriteLockHolder other(path);
+    store->SetInt("Coins", 173);
+    store->DeleteKey("Coins.old");
+    store->SetString("name", "hen");
+    EXPECT_FALSE(store->Save()) << "a commit that did not reach the file is not a success";
+    for (int frame = 0; frame < 10; ++frame) store->EndOfFrame();
+    EXPECT_NE(store->saveFailure().find("locked"), std::string::npos) << store->saveFailure();
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_EQ(store->GetInt("Coins"), 173) << "the game goes on with its values";
+    EXPECT_EQ(store->IntInFile("Coins"), 100) << "the file holds the last saved state, whole";
+    ASSERT_EQ(told.size(), 1u) << "one report for the whole failing stretch";
+    EXPECT_NE(told[0].find("locked"), std::string::npos) << told[0];
+    EXPECT_EQ(errors.size(), 1u);
+
+    other.Release();
+    for (int frame = 0; frame < 64 && store->HasUnsavedChanges(); ++frame) store->EndOfFrame();
+    EXPECT_FALSE(store->HasUnsavedChanges()) << "retried within 64 frames";
+    EXPECT_EQ(store->saveFailure(), "");
+    EXPECT_EQ(store->IntInFile("Coins"), 173);
+    store.reset();
+    EXPECT_EQ(OpenStore()->GetString("name"), "hen");
+    EXPECT_EQ(told.size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, WritesWithoutAFileAreReportedAsUnsaved) {
+    SettingsStore store;  // never opened
+    bool told = false;
+    store.SetSaveFailureListener([&told](const std::string&) { told = true; });
+    store.SetInt("Coins", 5);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.IntInFile("Coins"), std::nullopt);
 }
 
 // --- damaged and unusable files --------------------------------------------------------------------------

@@ -3,18 +3,56 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
 #include <vector>
+
+#include "platform/files/OutputFile.h"
 
 namespace henstorm {
 
-bool PngFile::Write(const std::string& path, const Image32& image, std::string& error) {
+namespace {
+
+// SDL_image writes the encoded picture through this into memory.
+std::size_t AppendTo(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+Sint64 NoSize(SDL_RWops*) { return -1; }
+Sint64 NoSeek(SDL_RWops*, Sint64, int) { return -1; }
+std::size_t NoRead(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
+int KeepOpen(SDL_RWops*) { return 0; }
+
+}  // namespace
+
+bool PngFile::Encode(const Image32& image, std::string& bytes, std::string& error) {
     std::vector<std::uint8_t> rgba = image.StraightRgba();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), image.width(), image.height(), 32,
                                                               image.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!written) error = "cannot write the picture '" + path + "': " + IMG_GetError();
+    SDL_RWops* stream = SDL_AllocRW();
+    bool encoded = false;
+    if (surface && stream) {
+        stream->size = NoSize;
+        stream->seek = NoSeek;
+        stream->read = NoRead;
+        stream->write = AppendTo;
+        stream->close = KeepOpen;
+        stream->hidden.unknown.data1 = &bytes;
+        encoded = IMG_SavePNG_RW(surface, stream, 0) == 0 && !bytes.empty();
+    }
+    if (!encoded) error = std::string("cannot encode the picture: ") + IMG_GetError();
+    SDL_FreeRW(stream);
     SDL_FreeSurface(surface);
-    return written;
+    return encoded;
+}
+
+bool PngFile::Write(const std::string& path, const Image32& image, std::string& error) {
+    std::string bytes;
+    if (!Encode(image, bytes, error)) {
+        error = "'" + path + "': " + error;
+        return false;
+    }
+    return OutputFile::Write(path, bytes, error);
 }
 
 bool PngFile::Read(const std::string& path, Image32& out, std::string& error) {
