@@ -172,8 +172,9 @@ TEST_F(HenstormProgramTest, AnOutputThatCannotBeWrittenEndsWithCodeOneAndOneLine
     // A folder where the file should go: nothing is left behind, not even the temporary file.
     fs::create_directories(Path("taken.json"));
     std::string errors;
-    EXPECT_EQ(Run({"--headless", "--scene", "Testbed", "--frames", "2", "--summary", Path("taken.json")}, &errors),
-              1);
+    EXPECT_EQ(
+        Run({"--headless", "--scene", "Testbed", "--frames", "2", "--summary", Path("taken.json")}, &errors),
+        1);
     EXPECT_NE(errors.find("henstorm: cannot write"), std::string::npos) << errors;
     for (const auto& entry : fs::directory_iterator(Path("")))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
@@ -184,8 +185,8 @@ TEST_F(HenstormProgramTest, AnOutputOverASaveIsRefusedAndTheSaveKept) {
     const std::string save = ReadText(Path("data/settings.db"));
     ASSERT_FALSE(save.empty());
     for (const char* flag : {"--summary", "--screenshot"}) {
-        for (const std::string& target : {Path("data/settings.db"), Path("data/../data/settings.db-wal"),
-                                          Path("data/henstorm.lock")}) {
+        for (const std::string& target :
+             {Path("data/settings.db"), Path("data/../data/settings.db-wal"), Path("data/henstorm.lock")}) {
             std::string errors;
             EXPECT_EQ(Run({"--headless", "--scene", "Testbed", "--frames", "2", flag, target}, &errors), 2)
                 << flag << " " << target;
