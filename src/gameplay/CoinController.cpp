@@ -4,6 +4,7 @@
 
 #include "gameplay/GameManagerBehavior.h"
 #include "meta/FXSound.h"
+#include "platform/base/SaturatingAdd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -55,7 +56,7 @@ void CoinController::OnTriggerEnter2D(Collider2D& other) {
 void CoinController::DestroyCoinPool() { StartRoutine(DisableCoin(timeDelay)); }
 
 Routine CoinController::DisableCoin(float timeDelay) {
-    GameManagerBehavior::CoinsEarn += 1;
+    GameManagerBehavior::CoinsEarn = SaturatingAdd(GameManagerBehavior::CoinsEarn, 1);
     co_await WaitSeconds(timeDelay);
     Pool::Release(&gameObject());
 }

@@ -5,6 +5,7 @@
 #include "meta/Music.h"
 #include "meta/StoredProgress.h"
 #include "meta/TrackingSceneController.h"
+#include "platform/base/SaturatingAdd.h"
 #include "platform/engine/ClassStatics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -159,7 +160,7 @@ void GameManagerBehavior::Update() {
     onesecond -= Time::deltaTime();
     if (onesecond < 0) {
         onesecond = 1.0f;
-        time += 1;
+        time = SaturatingAdd(time, 1);
     }
     if (checkLevelFailedUIController == 1) {
         CoinsEarn = 0;
@@ -181,7 +182,7 @@ void GameManagerBehavior::ShowLabel(const ComponentRef<Text>& label, bool shown)
 HENSTORM_CLASS_STATICS(GameManagerBehavior, [] { GameManagerBehavior::CoinsEarn = 0; })
 
 HENSTORM_REGISTER_COMPONENT(GameManagerBehavior, [](ComponentDeclaration<GameManagerBehavior>& d) {
-    d.Field("scenesValue", &GameManagerBehavior::scenesValue);
+    d.Field("scenesValue", &GameManagerBehavior::scenesValue).Range(0, 1000);
     d.Field("waveLabel", &GameManagerBehavior::waveLabel);
     d.Field("waveMax", &GameManagerBehavior::waveMax);
     d.Field("finalwave", &GameManagerBehavior::finalwave);

@@ -6,6 +6,7 @@
 #include "gameplay/ManagerLookup.h"
 #include "gameplay/ShipStrike.h"
 #include "platform/anim/Animator.h"
+#include "platform/base/SaturatingAdd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -44,8 +45,8 @@ void MoveEnemy::moveparabol(Vector3 start, Vector3 end, float t) {
 void MoveEnemy::ScoreAdd() {
     GameManagerBehavior* manager = ManagerLookup::Resolve(gameManager);
     if (!manager) return;
-    manager->checklucky += 1;
-    manager->SetScore(manager->score + scoreBonus);
+    manager->checklucky = SaturatingAdd(manager->checklucky, 1);
+    manager->SetScore(SaturatingAdd(manager->score, scoreBonus));
 }
 
 void MoveEnemy::Start() {
@@ -162,12 +163,12 @@ void MoveEnemy::OnDestroy() {
 HENSTORM_REGISTER_COMPONENT(MoveEnemy, [](ComponentDeclaration<MoveEnemy>& d) {
     d.Field("waypoints", &MoveEnemy::waypoints);
     d.Field("currentWaypoint", &MoveEnemy::currentWaypoint);
-    d.Field("scoreBonus", &MoveEnemy::scoreBonus);
+    d.Field("scoreBonus", &MoveEnemy::scoreBonus).Range(0, 1000000);
     d.Field("ChickenHouse", &MoveEnemy::ChickenHouse);
     d.Field("ChickenStartHunt", &MoveEnemy::ChickenStartHunt);
     d.Field("EF_PlayerDie", &MoveEnemy::EF_PlayerDie);
-    d.Field("Heath", &MoveEnemy::Heath);
-    d.Field("ChickenValue", &MoveEnemy::ChickenValue);
+    d.Field("Heath", &MoveEnemy::Heath).Range(0, 1000000);
+    d.Field("ChickenValue", &MoveEnemy::ChickenValue).Range(0, 1000);
     d.Field("HeSovy", &MoveEnemy::HeSovy);
     d.Field("HeSoelapse_time", &MoveEnemy::HeSoelapse_time);
     d.Field("lastSpawnChicken", &MoveEnemy::lastSpawnChicken);

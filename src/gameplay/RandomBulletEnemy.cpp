@@ -89,11 +89,11 @@ HENSTORM_REGISTER_COMPONENT(RandomBulletEnemy, [](ComponentDeclaration<RandomBul
     d.Field("timeSpawnBullet", &RandomBulletEnemy::timeSpawnBullet);
     d.Field("minSpeedBullet", &RandomBulletEnemy::minSpeedBullet);
     d.Field("maxSpeedBullet", &RandomBulletEnemy::maxSpeedBullet);
-    d.Field("rateSpawn", &RandomBulletEnemy::rateSpawn);
+    d.Field("rateSpawn", &RandomBulletEnemy::rateSpawn).Range(0, 100);
     d.Field("bulletTemplate", &RandomBulletEnemy::bulletTemplate);
-    d.Field("rateSpawnItem", &RandomBulletEnemy::rateSpawnItem);
-    d.Field("rateSpawnPower", &RandomBulletEnemy::rateSpawnPower);
-    d.Field("MaxPowerSpawn", &RandomBulletEnemy::MaxPowerSpawn);
+    d.Field("rateSpawnItem", &RandomBulletEnemy::rateSpawnItem).Range(0, 100);
+    d.Field("rateSpawnPower", &RandomBulletEnemy::rateSpawnPower).Range(0, 100);
+    d.Field("MaxPowerSpawn", &RandomBulletEnemy::MaxPowerSpawn).Range(0, 1000);
     d.Field("SpawnedPower", &RandomBulletEnemy::SpawnedPower);
     d.Field("GunTemplate", &RandomBulletEnemy::GunTemplate);
     d.Field("itemTemplate", &RandomBulletEnemy::itemTemplate);

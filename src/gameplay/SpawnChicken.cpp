@@ -103,7 +103,7 @@ HENSTORM_REGISTER_COMPONENT(SpawnChicken, [](ComponentDeclaration<SpawnChicken>&
     d.Field("waves", &SpawnChicken::waves);
     d.Field("timeBeginWaves", &SpawnChicken::timeBeginWaves);
     d.Field("speedChicken", &SpawnChicken::speedChicken);
-    d.Field("HeathChicken", &SpawnChicken::HeathChicken);
+    d.Field("HeathChicken", &SpawnChicken::HeathChicken).Range(0, 1000000);
     d.Field("timeSpawn", &SpawnChicken::timeSpawn);
     d.Field("ChickenHouse", &SpawnChicken::ChickenHouse);
     d.Field("lastSpawnChicken", &SpawnChicken::lastSpawnChicken);

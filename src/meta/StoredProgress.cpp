@@ -1,10 +1,7 @@
 #include "meta/StoredProgress.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-
 #include "meta/GameKeys.h"
+#include "platform/base/SaturatingAdd.h"
 #include "platform/store/SettingsStore.h"
 
 namespace henstorm {
@@ -17,8 +14,7 @@ int StoredProgress::Coins() const {
 
 int StoredProgress::AddCoins(int amount) {
     if (!store_) return GameKeys::Coins.defaultValue;
-    const std::int64_t sum = std::int64_t{Coins()} + amount;
-    return GameKeys::Coins.Write(*store_, static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT_MAX)));
+    return GameKeys::Coins.Write(*store_, SaturatingAdd(Coins(), amount));
 }
 
 bool StoredProgress::SpendCoins(int price) {

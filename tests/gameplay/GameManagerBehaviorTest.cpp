@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -123,20 +124,23 @@ TEST_F(GameManagerBehaviorTest, VictoryOpensTheVictoryPanel) {
     EXPECT_FALSE(Shown(manager.PauseBtn));
 }
 
-// Stored "Coins" after a run that collected `collected` coins and ended as given, from 100.
+// Stored "Coins" after a run that collected `collected` coins and ended as given, from `before`.
 struct PayoutCase {
     const char* name;
     GameState state;
     int collected;
     bool victory;
     int stored;
+    int before = 100;
 };
+
+constexpr int kTopBalance = std::numeric_limits<int>::max();
 
 class CoinPayoutTest : public GameManagerBehaviorTest, public ::testing::WithParamInterface<PayoutCase> {};
 
 TEST_P(CoinPayoutTest, PaysTheRunsCoinsIntoTheStoredTotal) {
     const PayoutCase& c = GetParam();
-    store.SetInt("Coins", 100);
+    store.SetInt("Coins", c.before);
     GameManagerBehavior& manager = Manager(4, c.state);
     world.Step();
     GameManagerBehavior::CoinsEarn = c.collected;
@@ -157,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PayoutCase{"EndlessFailureBelowTenPaysNothing", GameState::EndlessScene, 9, false, 100},
                       PayoutCase{"AdventureFailurePaysNothing", GameState::AdventureScene, 19, false, 100},
                       PayoutCase{"AdventureVictoryPaysEverything", GameState::AdventureScene, 19, true, 119},
-                      PayoutCase{"EndlessVictoryPaysEverything", GameState::EndlessScene, 19, true, 119}),
+                      PayoutCase{"EndlessVictoryPaysEverything", GameState::EndlessScene, 19, true, 119},
+                      PayoutCase{"AVictoryNearTheTopStopsAtTheTop", GameState::AdventureScene, 67, true,
+                                 kTopBalance, kTopBalance - 10},
+                      PayoutCase{"AShareNearTheTopStopsAtTheTop", GameState::EndlessScene, 100, false,
+                                 kTopBalance, kTopBalance - 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerBehaviorTest, AVictoryAfterAReviveOnlyPaysTheCoinsSinceTheRevive) {

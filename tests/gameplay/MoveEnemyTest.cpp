@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "gameplay/MoveEnemy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/scene/PrefabLibrary.h"
+#include "platform/scene/SceneParser.h"
 
 namespace henstorm::test {
 namespace {
@@ -267,6 +270,22 @@ TEST_F(MoveEnemyTest, AKillCountsTowardTheCloverAndScores) {
     enemy.ScoreAdd();
     EXPECT_EQ(manager->checklucky, 5);
     EXPECT_EQ(manager->score, 17);
+
+    manager->SetScore(std::numeric_limits<int>::max() - 3);
+    enemy.ScoreAdd();
+    EXPECT_EQ(manager->score, std::numeric_limits<int>::max()) << "the score stops at the top";
+}
+
+TEST(MoveEnemyFileTest, AScoreBonusBeyondItsRangeDoesNotLoad) {
+    PrefabLibrary templates;
+    std::string error;
+    const auto parsed = SceneParser::Parse(
+        R"({"objects": [{"id": "hen", "components": [{"type": "MoveEnemy", "scoreBonus": 2147483647}]}]})",
+        "Hen.json", SceneParser::FileKind::Template, templates, error);
+    EXPECT_EQ(parsed, nullptr);
+    EXPECT_NE(error.find(R"(component MoveEnemy, field "scoreBonus": expected an integer from 0 to 1000000)"),
+              std::string::npos)
+        << error;
 }
 
 struct ContactCase {

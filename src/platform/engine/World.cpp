@@ -138,8 +138,10 @@ void World::OnRetagged(GameObject& object, std::string_view oldTag) {
 void World::Activate(GameObject& top) {
     CallbackScope walk(*this);
     const std::size_t base = walk_.size();
+    // On the path before its callbacks run, so they see it being walked.
     const auto enter = [this](GameObject& object) {
-        if (AwakenAndEnable(object)) walk_.push_back({&object, 0});
+        walk_.push_back({&object, 0});
+        AwakenAndEnable(object);
     };
     enter(top);
     while (walk_.size() > base) {
@@ -156,9 +158,9 @@ void World::Activate(GameObject& top) {
     }
 }
 
-// Parent first: runs Awake (first time) and OnEnable of each behaviour; false when a callback switched
-// the object off, which ends the walk there.
-bool World::AwakenAndEnable(GameObject& object) {
+// Runs Awake (first time) and OnEnable of each behaviour, stopping where a callback switched the object off
+// (the walk then ends there too).
+void World::AwakenAndEnable(GameObject& object) {
     object.activeInHierarchy_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         auto* b = object.components_[i]->AsBehaviour();
@@ -166,14 +168,13 @@ bool World::AwakenAndEnable(GameObject& object) {
         if (!b->awoken_) {
             b->awoken_ = true;
             b->Awake();
-            if (!object.activeInHierarchy_) return false;
+            if (!object.activeInHierarchy_) return;
         }
         if (b->enabled_ && !b->live_) {
             EnableBehaviour(*b);
-            if (!object.activeInHierarchy_) return false;
+            if (!object.activeInHierarchy_) return;
         }
     }
-    return true;
 }
 
 void World::Deactivate(GameObject& top) {
@@ -190,8 +191,8 @@ void World::Deactivate(GameObject& top) {
         GameObject& object = *frame.object;
         auto& children = object.transform_.children_;
         if (frame.next == 0) {
+            StopBehaviours(object);  // still on the path: its callbacks see it being walked
             walk_.pop_back();
-            StopBehaviours(object);
             continue;
         }
         const std::size_t i = --frame.next;

@@ -166,7 +166,7 @@ private:
     void RunInvokes();
     void ProcessDestroys();
     void ProcessSceneRequest();
-    bool AwakenAndEnable(GameObject& object);
+    void AwakenAndEnable(GameObject& object);
     void StopBehaviours(GameObject& object);
     void DestroyTree(GameObject& top);
     void DestroyChildless(GameObject& object);

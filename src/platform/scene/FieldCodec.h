@@ -47,7 +47,7 @@ struct FieldCodec {
             if (!field)
                 return context.Fail("unknown field " + JsonPreview::Quoted(key) + " in " + record.name());
             FieldContext::PathScope scope(context, "." + key);
-            Applier<X> apply = field->decode(item, context);
+            Applier<X> apply = field->Decode(item, context);
             if (!apply) return nullptr;
             fields.push_back(std::move(apply));
         }

@@ -247,7 +247,7 @@ bool SceneParser::ReadFields(const json& value, ComponentDescription& out) {
         }
         if (!field) return Fail("unknown field");
         ClearFailure();
-        Applier<Component> apply = field->decode(item, *this);
+        Applier<Component> apply = field->Decode(item, *this);
         if (!apply) return FailFromField();
         out.fields.push_back(std::move(apply));
     }

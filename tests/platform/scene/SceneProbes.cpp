@@ -5,7 +5,7 @@
 namespace henstorm::test {
 
 HENSTORM_REGISTER_RECORD(ProbeWave, [](RecordDeclaration<ProbeWave>& d) {
-    d.Field("count", &ProbeWave::count);
+    d.Field("count", &ProbeWave::count).Range(0, 1000);
     d.Field("delays", &ProbeWave::delays);
     d.Field("kind", &ProbeWave::kind);
 });
@@ -20,8 +20,8 @@ HENSTORM_REGISTER_COMPONENT(ProbeTarget, [](ComponentDeclaration<ProbeTarget>& d
 
 HENSTORM_REGISTER_COMPONENT(ProbeBehaviour, [](ComponentDeclaration<ProbeBehaviour>& d) {
     d.Enum<ProbeKind>({{"Small", ProbeKind::Small}, {"Large", ProbeKind::Large}});
-    d.Field("count", &ProbeBehaviour::count);
-    d.Field("speed", &ProbeBehaviour::speed);
+    d.Field("count", &ProbeBehaviour::count).Range(0, 1000);
+    d.Field("speed", &ProbeBehaviour::speed).Range(-10, 10);
     d.Field("precise", &ProbeBehaviour::precise);
     d.Field("flag", &ProbeBehaviour::flag);
     d.Field("title", &ProbeBehaviour::title);
