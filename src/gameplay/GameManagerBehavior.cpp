@@ -182,7 +182,7 @@ void GameManagerBehavior::ShowLabel(const ComponentRef<Text>& label, bool shown)
 HENSTORM_CLASS_STATICS(GameManagerBehavior, [] { GameManagerBehavior::CoinsEarn = 0; })
 
 HENSTORM_REGISTER_COMPONENT(GameManagerBehavior, [](ComponentDeclaration<GameManagerBehavior>& d) {
-    d.Field("scenesValue", &GameManagerBehavior::scenesValue).Range(0, 1000);
+    d.Field("scenesValue", &GameManagerBehavior::scenesValue).Range(-1, 1000);
     d.Field("waveLabel", &GameManagerBehavior::waveLabel);
     d.Field("waveMax", &GameManagerBehavior::waveMax);
     d.Field("finalwave", &GameManagerBehavior::finalwave);
