@@ -5,6 +5,7 @@
 #include "framework/core/OrrinCoreManager.h"
 #include "framework/core/RuntimeInitializeOnLoad.h"
 #include "framework/core/ServiceAddresses.h"
+#include "framework/core/WebAddress.h"
 #include "framework/purchases/PurchaseCredits.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
@@ -25,6 +26,10 @@ bool FrameworkStart::Configure(const RunOptions& options, std::string& error) {
             error = "--service: " + error;
             return false;
         }
+    }
+    if (!options.configUrl.empty() && !WebAddress::IsWeb(options.configUrl)) {
+        error = "--config-url needs an http:// or https:// address, got '" + options.configUrl + "'";
+        return false;
     }
     ServiceAddresses::configUrl = options.configUrl;
     buy_ = options.buy;

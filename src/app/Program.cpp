@@ -12,6 +12,7 @@
 #include "app/RunInput.h"
 #include "app/RewardsReport.h"
 #include "app/RunLimit.h"
+#include "app/SaveFailureToast.h"
 #include "app/SceneEntry.h"
 #include "app/Screenshot.h"
 #include "app/StartupLog.h"
@@ -83,6 +84,7 @@ Program::Program(RunOptions options, std::unique_ptr<Autopilot> autopilot)
 
 Program::~Program() {
     if (window_) window_->FinishPresenting();  // the renderer's textures go before the window
+    if (settings_) SaveFailureToast::Remove(*settings_);
     world_.reset();  // objects may still write settings and play sounds while they go
     settings_.reset();
 }
@@ -248,6 +250,7 @@ bool Program::MakeWorld(std::string& error) {
     }
     if (!framework_.Install(*world_, dataFolder_, window_ != nullptr, error)) return false;
     if (window_) SdkServices::Of(*world_).SetHaptics(std::make_unique<SdlRumbleHaptics>());
+    SaveFailureToast::Install(*settings_, *world_);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/CommandLine.h"
 
 namespace henstorm {
@@ -74,6 +76,8 @@ TEST(CommandLineTest, RefusesBadArgumentsWithOneClearLine) {
         {{"--frames", "1.5"}, "--frames"},
         {{"--seed", "-3"}, "--seed"},
         {{"--width", "0"}, "--width"},
+        {{"--width", "15"}, "from 16 to 8192"},
+        {{"--height", "8193"}, "from 16 to 8192"},
         {{"--height", "99999"}, "--height"},
         {{"--scene"}, "--scene needs a value"},
         {{"--seconds", "1", "--frames", "2"}, "cannot be used together"},
@@ -87,6 +91,15 @@ TEST(CommandLineTest, RefusesBadArgumentsWithOneClearLine) {
         EXPECT_FALSE(r.ok()) << c.args[0];
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line: " << r.error;
+    }
+}
+
+TEST(CommandLineTest, TheSizeRangeIncludesBothEnds) {
+    for (const char* side : {"16", "8192"}) {
+        auto r = ParseCommandLine({"--width", side, "--height", side});
+        ASSERT_TRUE(r.ok()) << side << ": " << r.error;
+        EXPECT_EQ(r.options.width, std::stoi(side));
+        EXPECT_EQ(r.options.height, std::stoi(side));
     }
 }
 

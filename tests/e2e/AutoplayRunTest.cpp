@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "e2e/ChildProcess.h"
 #include "platform/store/SettingsStore.h"
+#include "support/WriteLockHolder.h"
 
 namespace henstorm::test {
 namespace {
@@ -90,13 +90,10 @@ TEST_F(AutoplayRunTest, Level1IsFlownToAnEndWithAFullSummary) {
 TEST_F(AutoplayRunTest, ARunThatCannotSaveSaysSoAndReportsWhatTheFileHolds) {
     StoreCoins(kEarlierCoins);
     // Another program holds the settings file's write lock for the whole run.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(settingsFile().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    WriteLockHolder other(settingsFile());
     std::string errors;
     const int code = Fly("Level1", 1, &errors);
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.Release();
 
     EXPECT_EQ(code, 1) << errors;
     EXPECT_NE(errors.find("henstorm: the progress of this run could not be saved: database is locked\n"),

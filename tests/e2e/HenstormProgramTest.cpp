@@ -151,6 +151,9 @@ TEST_F(HenstormProgramTest, BadInputEndsWithCodeTwoAndOneLine) {
         {"--headless", "--width", "5", "--height", "480"},
         {"--headless", "--frames", "1", "--screenshot", "/no/such/folder/shot.png"},
         {"--headless", "--frames", "1", "--summary", "/no/such/folder/summary.json"},
+        {"--headless", "--frames", "1", "--sandbox", "/no/such/sandbox.json"},
+        {"--headless", "--frames", "1", "--config-url", "file:///etc/passwd"},
+        {"--headless", "--frames", "1", "--config-url", "ftp://127.0.0.1/config"},
     };
     for (const auto& args : cases) {
         std::string errors;

@@ -35,10 +35,10 @@ protected:
     }
 
     /// Runs frames, noting for each member the frame on which it was chosen to dive (-1: never).
-    std::vector<int> ChosenFrames(int frames) {
+    std::vector<int> ChosenFrames(int frames, float seconds = kFrame) {
         std::vector<int> chosen(flock.size(), -1);
         for (int frame = 1; frame <= frames; ++frame) {
-            Frames(1);
+            Frames(1, seconds);
             for (std::size_t i = 0; i < flock.size(); ++i)
                 if (chosen[i] < 0 && flock[i] && flock[i]->checkInHunt) chosen[i] = frame;
         }
@@ -79,6 +79,17 @@ TEST_F(ChickenControlTest, DivesGoOutInChildOrderOneEveryHalfSecondAfterTheStart
         EXPECT_EQ(member->ChickenStartHunt.Get(), anchor);
         EXPECT_FLOAT_EQ(member->timeHunt, 1.5f);
     }
+}
+
+TEST_F(ChickenControlTest, OrdersAreHalfASecondApartMeasuredInFineFrames) {
+    Build(3);
+    control->timeBeginHunt = 0;
+    control->MakeArrayWithChicken();
+    // 0.03 s frames: strictly more than 0.5 s is 17 frames (0.51 s); 0.6 s would take 21.
+    const std::vector<int> chosen = ChosenFrames(60, 0.03f);
+    ASSERT_GT(chosen[0], 0);
+    EXPECT_EQ(chosen[1] - chosen[0], 17);
+    EXPECT_EQ(chosen[2] - chosen[1], 17);
 }
 
 TEST_F(ChickenControlTest, ADiveIsPlannedFromTheMemberToTheShip) {

@@ -210,9 +210,15 @@ TEST_F(WebRequestTest, UnsupportedOrMalformedUrlsAreRejectedWithoutTraffic) {
 }
 
 TEST_F(WebRequestTest, NonPositiveTimeoutIsRejected) {
-    const auto request = WebRequest::Get(Url("/hello"), {.connectTimeoutMs = 0});
-    EXPECT_TRUE(request->isDone());
-    EXPECT_NE(request->error(), "");
+    const WebRequestOptions refused[] = {
+        {.connectTimeoutMs = 0}, {.totalTimeoutMs = 0}, {.connectTimeoutMs = -1}, {.totalTimeoutMs = -1}};
+    for (const WebRequestOptions& options : refused) {
+        SCOPED_TRACE(std::to_string(options.connectTimeoutMs) + " / " + std::to_string(options.totalTimeoutMs));
+        const auto request = WebRequest::Get(Url("/hello"), options);
+        EXPECT_TRUE(request->isDone());
+        EXPECT_NE(request->error(), "");
+    }
+    EXPECT_EQ(requestsSeen_, 0);
 }
 
 TEST_F(WebRequestTest, AbortFinishesAtOnceAndKeepsItsResult) {

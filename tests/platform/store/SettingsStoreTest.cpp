@@ -22,6 +22,7 @@
 #include "platform/engine/Log.h"
 #include "platform/store/SettingsStore.h"
 #include "support/TestWorld.h"
+#include "support/WriteLockHolder.h"
 
 namespace henstorm {
 namespace {
@@ -318,24 +319,7 @@ TEST_F(SettingsStoreTest, UncommittedWritesDieWholeWithAKilledProcessAndTheFileS
     EXPECT_TRUE(errors.empty());
 }
 
-// Holds the settings file's write lock from a connection of its own, as another program would.
-class WriteLockHolder {
-public:
-    explicit WriteLockHolder(const std::string& path) {
-        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~WriteLockHolder() { Release(); }
-    void Release() {
-        if (!db_) return;
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using test::WriteLockHolder;
 
 TEST_F(SettingsStoreTest, AFailedCommitIsReportedOnceKeptAndRetriedUntilItLands) {
     auto store = OpenStore();
