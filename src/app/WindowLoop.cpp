@@ -18,9 +18,15 @@ constexpr int kPausedWaitMilliseconds = 100;
 
 bool WindowLoop::FollowWindowState() {
     const bool pause = window_.minimised() || (!window_.focused() && !Application::runInBackground());
-    if (pause != world_.applicationPaused()) {
+    if (pause != world_.systemPaused()) {
+        // The time spent paused is not a frame, but it is real time, as a phone counts time away.
+        if (pause)
+            pausedSince_ = std::chrono::steady_clock::now();
+        else
+            world_.clock().realtimeSinceStartup +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - pausedSince_).count();
         world_.SetApplicationPaused(pause);
-        pacer_.Reset();  // the time spent paused is not a frame
+        pacer_.Reset();
     }
     return pause;
 }
@@ -29,7 +35,7 @@ bool WindowLoop::Run(std::string& error, const std::function<void()>& afterFirst
     bool first = true;
     while (!Application::quitRequested() && !limit_.Reached(world_.clock())) {
         const WindowEvents events =
-            window_.PumpEvents(input_, world_.applicationPaused() ? kPausedWaitMilliseconds : 0);
+            window_.PumpEvents(input_, world_.systemPaused() ? kPausedWaitMilliseconds : 0);
         if (events.quit) break;
         if (events.toggleDebugOverlay) renderer_.SetDebugOverlay(!renderer_.debugOverlay());
         if (FollowWindowState()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -19,11 +20,11 @@ class World;
 
 /// The window's frame loop: handles the window's events, paces frames to the application's target
 /// frame rate with real frame times, pauses the application while the window is minimised or (unless
-/// it runs in the background) unfocused, toggles the debug overlay on F3, and ends on close, on a
-/// quit request or at the run limit. The screenshot (optional) keeps the frame at `--screenshot-at`, or
-/// the last one. A replay (optional) steps each frame with the time its recorded run used, paced in real
-/// time. The watch (optional) follows the play scene's run for the summary; the window stays open after
-/// the run ends. The parts are not owned.
+/// it runs in the background) unfocused (the time away counts as real time), toggles the debug overlay
+/// on F3, and ends on close, on a quit request or at the run limit. The screenshot (optional) keeps the
+/// frame at `--screenshot-at`, or the last one. A replay (optional) steps each frame with the time its
+/// recorded run used, paced in real time. The watch (optional) follows the play scene's run for the
+/// summary; the window stays open after the run ends. The parts are not owned.
 class WindowLoop {
 public:
     WindowLoop(World& world, SdlWindow& window, FrameRenderer& renderer, SdlInput* input,
@@ -57,6 +58,7 @@ private:
     const InputRecording* replay_;
     RunWatch* watch_;
     FramePacer pacer_;
+    std::chrono::steady_clock::time_point pausedSince_;
 };
 
 }  // namespace henstorm

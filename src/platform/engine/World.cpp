@@ -311,28 +311,33 @@ void World::Step(float frameSeconds) {
     if (frameSeconds < 0) frameSeconds = 0;
 
     std::optional<CallbackScope> passes(std::in_place, *this);
+    // Covered by a full-screen platform view the game does not run: only real time passes, for the
+    // modules that draw and drive the view.
+    const bool gameRuns = !applicationPaused();
     ++clock_.frameCount;
     clock_.unscaledDeltaTime = frameSeconds;
-    clock_.deltaTime = frameSeconds * clock_.timeScale;
+    clock_.deltaTime = gameRuns ? frameSeconds * clock_.timeScale : 0;
     clock_.time += clock_.deltaTime;
-    clock_.unscaledTime += frameSeconds;
+    if (gameRuns) clock_.unscaledTime += frameSeconds;
     clock_.realtimeSinceStartup += frameSeconds;
 
     ForEachModule([&](EngineModule& m) { m.PollInput(*this); });
-    RunFixedSteps();
-
-    RunStarts();
-    RunList(updateList_, &Behaviour::Update, updateHoles_);
+    if (gameRuns) {
+        RunFixedSteps();
+        RunStarts();
+        RunList(updateList_, &Behaviour::Update, updateHoles_);
+    }
     ForEachModule([&](EngineModule& m) { m.AfterUpdate(*this); });
 
-    routines_.ResumeFrameWaits();
-    RunInvokes();
-
-    RunList(lateList_, &Behaviour::LateUpdate, lateHoles_);
+    if (gameRuns) {
+        routines_.ResumeFrameWaits();
+        RunInvokes();
+        RunList(lateList_, &Behaviour::LateUpdate, lateHoles_);
+    }
     ForEachModule([&](EngineModule& m) { m.LateTick(*this); });
 
     ForEachModule([&](EngineModule& m) { m.Render(*this); });
-    routines_.ResumeEndOfFrame();
+    if (gameRuns) routines_.ResumeEndOfFrame();
     passes.reset();
     ProcessDestroys();
     ProcessSceneRequest();
@@ -513,8 +518,20 @@ bool World::LoadSceneNow(int buildIndex, std::string* error) {
 // --- application -----------------------------------------------------------------------------
 
 void World::SetApplicationPaused(bool paused) {
-    if (paused_ == paused) return;
-    paused_ = paused;
+    if (systemPaused_ == paused) return;
+    const bool was = applicationPaused();
+    systemPaused_ = paused;
+    if (applicationPaused() != was) DeliverPause(paused);
+}
+
+void World::SetCoveredByOverlay(bool covered) {
+    if (covered_ == covered) return;
+    const bool was = applicationPaused();
+    covered_ = covered;
+    if (applicationPaused() != was) DeliverPause(covered);
+}
+
+void World::DeliverPause(bool paused) {
     std::vector<Behaviour*> live;
     for (GameObject* o : objects_)
         for (auto& c : o->components_)

@@ -106,9 +106,18 @@ public:
     /// The last scene load that failed, empty if none (the program reports it).
     const std::string& lastSceneError() const { return lastSceneError_; }
 
-    /// Delivers pause / resume and quit to every live behaviour and module.
+    /// Delivers pause / resume and quit to every live behaviour and module. The application is paused
+    /// while the system pauses it (`SetApplicationPaused`, the window minimised) or a full-screen view of
+    /// the platform covers it (`SetCoveredByOverlay`, an ad); the callbacks come when both have ended.
     void SetApplicationPaused(bool paused);
-    bool applicationPaused() const { return paused_; }
+    /// A full-screen platform view (an ad) covers the game, as another activity does on a phone: the
+    /// application pauses and the frames run only the modules (input, the view's own drawing, sound
+    /// held), with game and unscaled time standing still, until it is uncovered. See docs/engine.md.
+    void SetCoveredByOverlay(bool covered);
+    bool applicationPaused() const { return systemPaused_ || covered_; }
+    /// Paused by the system (the window), whatever covers the game.
+    bool systemPaused() const { return systemPaused_; }
+    bool coveredByOverlay() const { return covered_; }
     void NotifyQuit();
 
     /// Invoke support (used by `Behaviour::Invoke`).
@@ -212,8 +221,11 @@ private:
     int callbackDepth_ = 0;
     friend class CallbackScope;
 
+    void DeliverPause(bool paused);
+
     double fixedAccumulator_ = 0;
-    bool paused_ = false;
+    bool systemPaused_ = false;
+    bool covered_ = false;
     bool tearingDown_ = false;
 };
 
