@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -127,6 +128,20 @@ struct FieldCodec<std::vector<X>> {
         return [items = std::move(items)](std::vector<X>& out, const ReferenceResolver& resolver) {
             out.assign(items.size(), X{});
             for (std::size_t i = 0; i < items.size(); ++i) items[i](out[i], resolver);
+        };
+    }
+};
+
+/// An optional value: `null` for none, else X read over X's defaults (or over the value already there).
+template <class X>
+struct FieldCodec<std::optional<X>> {
+    static Applier<std::optional<X>> Decode(const nlohmann::json& value, FieldContext& context) {
+        if (value.is_null()) return AssignValue(std::optional<X>{});
+        Applier<X> apply = FieldCodec<X>::Decode(value, context);
+        if (!apply) return nullptr;
+        return [apply = std::move(apply)](std::optional<X>& out, const ReferenceResolver& resolver) {
+            if (!out) out.emplace();
+            apply(*out, resolver);
         };
     }
 };
