@@ -10,6 +10,7 @@
 #include "platform/sdk/MemoryClipboard.h"
 #include "platform/sdk/OnScreenToast.h"
 #include "platform/sdk/Sandbox.h"
+#include "platform/sdk/SandboxAdsSdk.h"
 #include "platform/sdk/SandboxConsentSdk.h"
 #include "platform/sdk/SandboxDevice.h"
 #include "platform/sdk/SandboxGameServices.h"
@@ -44,11 +45,12 @@ std::string CacheFolder(const SdkOptions& options) {
 
 std::unique_ptr<SdkServices> SdkServices::FromSandbox(Sandbox& sandbox, World& world,
                                                       const SdkOptions& options, std::string& error) {
+    SandboxAdsSettings ads;
     SandboxConsentSettings consent;
     SandboxDeviceSettings device;
     SandboxStoreSettings store;
     SandboxGameServicesSettings gameServices;
-    if (!sandbox.Read("consent", consent, error) ||
+    if (!SandboxAdsSettings::Read(sandbox, ads, error) || !sandbox.Read("consent", consent, error) ||
         !sandbox.CheckRange("consent", "answerSeconds", consent.answerSeconds, 0,
                             SandboxConsentSettings::kMaxAnswerSeconds, error) ||
         !sandbox.Read("device", device, error) || !ReadChecked(sandbox, "purchases", store, error) ||
@@ -56,6 +58,7 @@ std::unique_ptr<SdkServices> SdkServices::FromSandbox(Sandbox& sandbox, World& w
         return nullptr;
 
     std::unique_ptr<SdkServices> services(new SdkServices);
+    services->ads_ = std::make_shared<SandboxAdsSdk>(world, std::move(ads), options.seed);
     services->consent_ = std::make_unique<SandboxConsentSdk>(consent);
     services->device_ = std::make_unique<SandboxDevice>(device, options.dataFolder);
     services->toast_ = std::make_unique<OnScreenToast>(world);
@@ -83,6 +86,7 @@ SdkServices& SdkServices::Of(World& world) {
 
 void SdkServices::LateTick(World& world) {
     const double seconds = world.clock().unscaledDeltaTime;
+    ads_->Advance(seconds);
     consent_->Advance(seconds);
     toast_->Advance(seconds);
     purchases_->Advance(seconds);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/engine/EngineModule.h"
+#include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/Clipboard.h"
 #include "platform/sdk/ConsentSdk.h"
 #include "platform/sdk/DeviceInfo.h"
@@ -29,6 +31,8 @@ struct SdkOptions {
     /// The system clipboard shares copy to (not owned; it must outlive the services); none keeps a
     /// clipboard of the program's own.
     Clipboard* clipboard = nullptr;
+    /// Seeds the stand-ins that draw outcomes (ad fills), so a run replays from its seed.
+    std::uint64_t seed = 1;
 };
 
 /// The world's SDKs: every phone facility the framework calls, each behind its interface, built from the
@@ -43,6 +47,7 @@ public:
     /// `world`'s SDKs; a world without them gets the sandbox defaults (headless, no data folder).
     static SdkServices& Of(World& world);
 
+    AdsSdk& ads() { return *ads_; }
     ConsentSdk& consent() { return *consent_; }
     DeviceInfo& device() { return *device_; }
     NativeToast& toast() { return *toast_; }
@@ -63,6 +68,7 @@ public:
 private:
     SdkServices() = default;
 
+    std::shared_ptr<AdsSdk> ads_;  // shared, so the ads it made can tell when it is gone
     std::unique_ptr<ConsentSdk> consent_;
     std::unique_ptr<DeviceInfo> device_;
     std::unique_ptr<NativeToast> toast_;
