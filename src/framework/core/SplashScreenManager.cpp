@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/ads/AdsManager.h"
 #include "framework/core/OrrinCoreManager.h"
 #include "platform/engine/ClassStatics.h"
 #include "platform/engine/Log.h"
@@ -48,12 +49,14 @@ Routine SplashScreenManager::IEStart() {
         else if (Text* label = _loadingText.Get())
             label->text = "Loading..." + std::to_string(std::min(100, percentage)) + "%";
         if (Image* bar = _progressLoadingBar.Get()) bar->SetFillAmount(progress);
-        if (!isShowAppOpen && PastAppOpenThreshold(countTime, timeLoading) && IsAppOpenAdsReady()) {
+        AdsManager* ads = AdsManager::Instance();
+        if (!isShowAppOpen && PastAppOpenThreshold(countTime, timeLoading) && ads &&
+            ads->IsAppOpenAdsReady()) {
             isShowAppOpen = true;
             Log::Info("Orrin_LOG SplashScreenManager IEStart ShowAppOpen realtimeSinceStartup:" +
                       std::to_string(Time::realtimeSinceStartup()) +
                       ",countTime:" + std::to_string(countTime));
-            ShowAppOpenAds();
+            ads->ShowAppOpenAds(-1, {});
         }
         co_await NextFrame{};
     }
@@ -62,10 +65,6 @@ Routine SplashScreenManager::IEStart() {
 bool SplashScreenManager::PastAppOpenThreshold(float countTime, float timeLoading) {
     return countTime > timeLoading * (timeLoading > 6.0f ? 0.6f : 0.95f);
 }
-
-// The ad side does not exist yet: no app-open ad is ever ready, so the splash simply runs to its end.
-bool SplashScreenManager::IsAppOpenAdsReady() const { return false; }
-void SplashScreenManager::ShowAppOpenAds() {}
 
 HENSTORM_REGISTER_COMPONENT(SplashScreenManager, [](ComponentDeclaration<SplashScreenManager>& d) {
     d.Field("nameSceneNext", &SplashScreenManager::nameSceneNext);

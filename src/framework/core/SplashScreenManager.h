@@ -36,9 +36,6 @@ public:
 
 private:
     Routine IEStart();
-    /// Whether the ad side has an app-open ad ready.
-    bool IsAppOpenAdsReady() const;
-    void ShowAppOpenAds();
 
     EventToken attCompleted_;
 };
