@@ -1,6 +1,7 @@
 #include "app/FrameworkStart.h"
 
 #include "app/PurchaseOnStart.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/analytics/EventsFile.h"
 #include "framework/core/OrrinCoreManager.h"
 #include "framework/core/RuntimeInitializeOnLoad.h"
@@ -33,6 +34,7 @@ bool FrameworkStart::Configure(const RunOptions& options, std::string& error) {
     }
     ServiceAddresses::configUrl = options.configUrl;
     buy_ = options.buy;
+    seed_ = options.seed.value_or(RunOptions::kDefaultSeed);
     if (!options.eventsFile.empty() && !EventsFile::Open(options.eventsFile, error)) return false;
     if (!options.logFile.empty()) {
         if (!logFile_.Open(options.logFile, error)) return false;
@@ -43,7 +45,8 @@ bool FrameworkStart::Configure(const RunOptions& options, std::string& error) {
 
 bool FrameworkStart::Install(World& world, const std::string& dataFolder, bool window, std::string& error) {
     if (window) clipboard_ = std::make_unique<SdlClipboard>();
-    auto services = SdkServices::FromSandbox(sandbox_, world, {dataFolder, window, clipboard_.get()}, error);
+    auto services =
+        SdkServices::FromSandbox(sandbox_, world, {dataFolder, window, clipboard_.get(), seed_}, error);
     if (!services) return false;
     world_ = &world;
     const DeviceInfo& device = world.AddModule(std::move(services)).device();
@@ -82,6 +85,15 @@ void FrameworkStart::Fill(RunSummary& summary) const {
     if (world_) {
         summary.purchases.credited = PurchaseCredits(SettingsModule::Of(*world_)).tokens();
         summary.purchases.pending = SdkServices::Of(*world_).purchases().UnfinishedPurchases();
+    }
+    if (const AdsManager* ads = AdsManager::Instance()) {
+        for (std::size_t i = 0; i < AdStats::kSlots; ++i) {
+            const auto slot = static_cast<AdStats::Slot>(i);
+            const AdStats::Counts& counts = ads->stats()[slot];
+            summary.ads.slots.push_back(
+                {AdStats::NameOf(slot), counts.loadsAsked, counts.loadsFilled, counts.shows, counts.rewards});
+        }
+        summary.ads.removeAds = ads->IsRemoveAds();
     }
 }
 

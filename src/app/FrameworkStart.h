@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,13 +32,14 @@ public:
     void BeforeFirstScene();
     /// Where log lines go once the start is over: the `--log` file, else stderr.
     Log::Sink logOutput() const;
-    /// Fills the summary's `scenes`, `framework` and `purchases` members.
+    /// Fills the summary's `scenes`, `framework`, `purchases` and `ads` members.
     void Fill(RunSummary& summary) const;
 
 private:
     Sandbox sandbox_;
     LogFile logFile_;
     bool logToFile_ = false;
+    std::uint64_t seed_ = 1;
     std::vector<SceneVisit> scenes_;
     EventToken sceneActivated_;
     std::unique_ptr<Clipboard> clipboard_;

@@ -49,6 +49,12 @@ std::string RunSummary::ToJson() const {
     r["worldClockCycles"] = rewards.worldClockCycles;
     j["rewards"] = r;
     j["purchases"] = {{"credited", purchases.credited}, {"pending", purchases.pending}};
+    j["ads"] = {{"removeAds", ads.removeAds}};
+    for (const AdsSummary::Slot& slot : ads.slots)
+        j["ads"][slot.name] = {{"loadsAsked", slot.loadsAsked},
+                               {"loadsFilled", slot.loadsFilled},
+                               {"shows", slot.shows},
+                               {"rewards", slot.rewards}};
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -51,6 +51,20 @@ struct PurchaseSummary {
     int pending = 0;
 };
 
+/// What the ad mediation did in the run: per ad slot the loads that reached the ad SDK, the loads that
+/// filled, the ads shown and the rewards earned; and whether remove-ads is in force.
+struct AdsSummary {
+    struct Slot {
+        std::string name;
+        int loadsAsked = 0;
+        int loadsFilled = 0;
+        int shows = 0;
+        int rewards = 0;
+    };
+    std::vector<Slot> slots;
+    bool removeAds = false;
+};
+
 /// The one JSON object a run writes with `--summary`.
 struct RunSummary {
     std::string scene;
@@ -75,6 +89,7 @@ struct RunSummary {
     FrameworkSummary framework;
     RewardsSummary rewards;
     PurchaseSummary purchases;
+    AdsSummary ads;
 
     /// Simulated seconds per wall-clock second.
     double speedFactor() const { return wallSeconds > 0 ? simSeconds / wallSeconds : 0; }

@@ -66,12 +66,13 @@ void EventsManager::LogEventInAppPurchase(const std::string& nameEvent, float re
     EventsFile::Write(nameEvent, {{"revenue", revenue}, {"currency", currency}});
 }
 
-void EventsManager::TrackAdRevenue(const EventParameters& info, int adNetwork, int, const std::vector<int>&) {
+void EventsManager::TrackAdRevenue(const EventParameters& info, int adNetwork, int adType,
+                                   const std::vector<int>&) {
     try {
         AppsFlyerManager::Instance()->TrackAdRevenue(info, adNetwork, -1);
         AdjustManager::Instance()->TrackAdRevenue(info, adNetwork, -1);
         FirebaseManager::Instance()->TrackAdRevenue(info, adNetwork);
-        EventsFile::Write("ad_revenue", {{"adNetwork", adNetwork}, {"info", info}});
+        EventsFile::Write("ad_revenue", {{"adNetwork", adNetwork}, {"adType", adType}, {"info", info}});
     } catch (const std::exception& e) {
         Log::Info(std::string("Orrin AdsManager TrackAdRevenue ex:") + e.what());
     }

@@ -28,7 +28,7 @@ public:
     /// Purchase revenue, to the attribution back-end.
     void LogEventInAppPurchase(const std::string& nameEvent, float revenue, const std::string& currency);
     /// A paid ad impression: `info` and the network's number go to every attribution back-end and the
-    /// analytics one. `adType` and `types` are not used.
+    /// analytics one; the events file also records the ad type. `types` is not used.
     void TrackAdRevenue(const EventParameters& info, int adNetwork, int adType,
                         const std::vector<int>& types = {});
 

@@ -118,7 +118,7 @@ void SandboxAdsSdk::RequestShow(std::shared_ptr<SandboxFullScreenAd> ad,
         });
         return;
     }
-    showing_.emplace(Showing{std::move(ad), std::move(onReward), &settings});
+    showing_.emplace(Showing{std::move(ad), std::move(onReward), &settings, nullptr});
     calls_.After(0, [this] { Present(); });
 }
 

@@ -36,17 +36,28 @@ void SandboxBannerView::Loaded(bool filled) {
         return;
     }
     loaded_ = true;
+    impressed_ = false;
     Refresh();
     OnBannerAdLoaded.Raise();
-    if (life.expired() || destroyed_) return;
+    if (!life.expired()) Impress();
+}
+
+void SandboxBannerView::Impress() {
+    if (impressed_ || !visible()) return;
+    auto owner = sdk_.lock();
+    if (!owner) return;
+    impressed_ = true;
+    const std::weak_ptr<char> life = life_;  // a listener may drop the view
     OnAdImpressionRecorded.Raise();
     if (life.expired() || destroyed_) return;
-    if (auto paid = SandboxAdsSdk::PaidValue(settings)) OnAdPaid.Raise(*paid);
+    if (auto paid = SandboxAdsSdk::PaidValue(owner->settings_.For(AdFormat::Banner, adUnitId_)))
+        OnAdPaid.Raise(*paid);
 }
 
 void SandboxBannerView::Show() {
     hidden_ = false;
     Refresh();
+    Impress();
 }
 
 void SandboxBannerView::Hide() {

@@ -10,7 +10,8 @@ namespace henstorm {
 class BannerAdScreen;
 class SandboxAdsSdk;
 
-/// A banner view played from the sandbox: drawn once loaded, unless hidden, until destroyed.
+/// A banner view played from the sandbox: drawn once loaded, unless hidden, until destroyed; each loaded
+/// ad records one impression (and pays) when it is first on screen.
 class SandboxBannerView : public BannerView {
 public:
     SandboxBannerView(std::weak_ptr<SandboxAdsSdk> sdk, std::string adUnitId, AdSize size,
@@ -34,6 +35,8 @@ public:
 private:
     void Loaded(bool filled);
     void Refresh();
+    /// The first time a loaded ad is on screen it records an impression, which pays.
+    void Impress();
 
     std::weak_ptr<SandboxAdsSdk> sdk_;
     std::string adUnitId_;
@@ -44,6 +47,7 @@ private:
     std::shared_ptr<char> life_ = std::make_shared<char>();
     bool loaded_ = false;
     bool hidden_ = false;
+    bool impressed_ = false;
     bool destroyed_ = false;
 };
 
