@@ -53,7 +53,8 @@ protected:
 };
 
 TEST_F(FrameworkStartTest, AFreshStartShowsTheSplashThenItsNextSceneOnTheBuiltInConfiguration) {
-    const nlohmann::json summary = Run({"--seconds", "4"});
+    std::ofstream(Path("sandbox.json")) << R"({"ads": {"appOpen": {"fillRate": 0}}})";  // no app-open ad
+    const nlohmann::json summary = Run({"--seconds", "4", "--sandbox", Path("sandbox.json")});
     ASSERT_TRUE(summary.is_object());
     const auto& scenes = summary["scenes"];
     ASSERT_EQ(scenes.size(), 2u) << scenes.dump();
@@ -70,6 +71,28 @@ TEST_F(FrameworkStartTest, AFreshStartShowsTheSplashThenItsNextSceneOnTheBuiltIn
     EXPECT_EQ(framework["canRequestAds"], true);
     EXPECT_EQ(framework["targetFrameRate"], 60);
     EXPECT_EQ(framework["country"], "None") << "no address: nobody is asked";
+}
+
+TEST_F(FrameworkStartTest, TheSplashShowsOneAppOpenAdAndThenRunsItsBarFourTimesFaster) {
+    LocalServer server;
+    server.Answer("/config.json", R"({"IsDebug": true})");  // the log is on
+    const nlohmann::json summary =
+        Run({"--seconds", "8", "--config-url", server.Url("/config.json"), "--log", Path("log.txt")});
+    ASSERT_TRUE(summary.is_object());
+    const std::string log = Text("log.txt");
+    const std::string shown = "Orrin_LOG SplashScreenManager IEStart ShowAppOpen realtimeSinceStartup:";
+    ASSERT_NE(log.find(shown), std::string::npos) << log;
+    EXPECT_EQ(log.find(shown, log.find(shown) + 1), std::string::npos) << "once";
+    // 95 % of the 2 s bar after the half-second step, the ad's 4 s on screen (the bar is paused under
+    // it), then the last 0.1 s of the bar at four times the speed.
+    const auto& scenes = summary["scenes"];
+    ASSERT_EQ(scenes.size(), 2u) << scenes.dump();
+    EXPECT_EQ(scenes[1]["name"], "Level1");
+    EXPECT_NEAR(scenes[1]["at"].get<double>(), 0.5 + 1.9 + 4 + 0.025, 0.07);
+    const auto& appOpen = summary["ads"]["appOpen"];
+    EXPECT_EQ(appOpen["shows"], 1) << summary["ads"].dump();
+    EXPECT_EQ(appOpen["loadsFilled"], 2) << "the next one loads as the first closes";
+    EXPECT_EQ(summary["ads"]["removeAds"], false);
 }
 
 TEST_F(FrameworkStartTest, ARemoteConfigurationIsFetchedOnceAndTakesEffect) {
