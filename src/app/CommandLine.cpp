@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/AdShowcase.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -31,7 +33,7 @@ const char* UsageText() {
            "                [--data-dir DIR] [--config-url URL] [--sandbox FILE] [--service NAME=URL]...\n"
            "                [--log FILE] [--events FILE] [--buy PRODUCT] [--width W --height H]\n"
            "                [--screenshot FILE [--screenshot-at S]] [--summary FILE|-]\n"
-           "                [--record FILE] [--replay FILE] [--audio-out FILE.wav]\n";
+           "                [--record FILE] [--replay FILE] [--audio-out FILE.wav] [--show-ad FORMAT]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -97,6 +99,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--log", text("--log", o.logFile)},
         {"--events", text("--events", o.eventsFile)},
         {"--buy", text("--buy", o.buy)},
+        {"--show-ad",
+         [&o](const std::string& v) -> std::string {
+             if (!AdShowcase::FormatNamed(v))
+                 return "--show-ad needs one of " + std::string(AdShowcase::FormatNames()) + ", got '" + v + "'";
+             o.showAd = v;
+             return "";
+         }},
         {"--width", side("--width", o.width)},
         {"--height", side("--height", o.height)},
         {"--screenshot", text("--screenshot", o.screenshot)},

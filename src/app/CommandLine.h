@@ -26,6 +26,8 @@ struct RunOptions {
     /// Every analytics event is appended to this file as one JSON line.
     std::string eventsFile;
     std::string buy;  // a product to buy once the purchase manager is ready
+    /// An ad format to show once one has loaded (`AdShowcase`), empty for none.
+    std::string showAd;
     int width = 540;
     int height = 960;
     bool sizeGiven = false;  // --width or --height: the window opens at that size

@@ -1,5 +1,6 @@
 #include "app/FrameworkStart.h"
 
+#include "app/AdShowcase.h"
 #include "app/PurchaseOnStart.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/analytics/EventsFile.h"
@@ -35,6 +36,7 @@ bool FrameworkStart::Configure(const RunOptions& options, std::string& error) {
     ServiceAddresses::configUrl = options.configUrl;
     buy_ = options.buy;
     seed_ = options.seed.value_or(RunOptions::kDefaultSeed);
+    showAd_ = options.showAd;
     if (!options.eventsFile.empty() && !EventsFile::Open(options.eventsFile, error)) return false;
     if (!options.logFile.empty()) {
         if (!logFile_.Open(options.logFile, error)) return false;
@@ -54,6 +56,7 @@ bool FrameworkStart::Install(World& world, const std::string& dataFolder, bool w
     identity.systemLanguage = device.language();
     Application::SetIdentity(std::move(identity));
     Localization::SetCurrentLanguage(device.language());
+    if (auto format = AdShowcase::FormatNamed(showAd_)) AdShowcase::Install(world, *format);
     sceneActivated_ = world.sceneActivated.Subscribe([this, &world](const Scene& scene) {
         scenes_.push_back({scene.name, world.clock().realtimeSinceStartup});
     });

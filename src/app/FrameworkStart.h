@@ -25,8 +25,9 @@ public:
     /// Reads the sandbox file and the service settings, applies `--service`, `--config-url`, `--events`
     /// and `--log`; false with `error` when one of them does not load.
     bool Configure(const RunOptions& options, std::string& error);
-    /// Puts the SDK stand-ins into `world` (a window run shares through the system clipboard) and starts
-    /// recording its scenes; false with `error` naming the sandbox file and member that does not read.
+    /// Puts the SDK stand-ins (and the `--show-ad` showcase) into `world` (a window run shares through the
+    /// system clipboard) and starts recording its scenes; false with `error` naming the sandbox file and
+    /// member that does not read.
     bool Install(World& world, const std::string& dataFolder, bool window, std::string& error);
     /// The consent request, made before the first scene loads.
     void BeforeFirstScene();
@@ -40,6 +41,7 @@ private:
     LogFile logFile_;
     bool logToFile_ = false;
     std::uint64_t seed_ = 1;
+    std::string showAd_;
     std::vector<SceneVisit> scenes_;
     EventToken sceneActivated_;
     std::unique_ptr<Clipboard> clipboard_;
