@@ -87,7 +87,7 @@ TEST_F(FrameworkStartTest, TheSplashShowsOneAppOpenAdAndThenRunsItsBarFourTimesF
     // it), then the last 0.1 s of the bar at four times the speed.
     const auto& scenes = summary["scenes"];
     ASSERT_EQ(scenes.size(), 2u) << scenes.dump();
-    EXPECT_EQ(scenes[1]["name"], "Level1");
+    EXPECT_EQ(scenes[1]["name"], "Main");
     EXPECT_NEAR(scenes[1]["at"].get<double>(), 0.5 + 1.9 + 4 + 0.025, 0.07);
     const auto& appOpen = summary["ads"]["appOpen"];
     EXPECT_EQ(appOpen["shows"], 1) << summary["ads"].dump();
