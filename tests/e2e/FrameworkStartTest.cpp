@@ -53,8 +53,7 @@ protected:
 };
 
 TEST_F(FrameworkStartTest, AFreshStartShowsTheSplashThenItsNextSceneOnTheBuiltInConfiguration) {
-    std::ofstream(Path("sandbox.json")) << R"({"ads": {"appOpen": {"fillRate": 0}}})";  // no app-open ad
-    const nlohmann::json summary = Run({"--seconds", "4", "--sandbox", Path("sandbox.json")});
+    const nlohmann::json summary = Run({"--seconds", "4"});
     ASSERT_TRUE(summary.is_object());
     const auto& scenes = summary["scenes"];
     ASSERT_EQ(scenes.size(), 2u) << scenes.dump();
@@ -73,11 +72,12 @@ TEST_F(FrameworkStartTest, AFreshStartShowsTheSplashThenItsNextSceneOnTheBuiltIn
     EXPECT_EQ(framework["country"], "None") << "no address: nobody is asked";
 }
 
+// A sandbox where every format fills: the splash shows its app-open ad.
 TEST_F(FrameworkStartTest, TheSplashShowsOneAppOpenAdAndThenRunsItsBarFourTimesFaster) {
     LocalServer server;
     server.Answer("/config.json", R"({"IsDebug": true})");  // the log is on
-    const nlohmann::json summary =
-        Run({"--seconds", "8", "--config-url", server.Url("/config.json"), "--log", Path("log.txt")});
+    const nlohmann::json summary = Run({"--seconds", "8", "--config-url", server.Url("/config.json"), "--log",
+                                        Path("log.txt"), "--sandbox", HENSTORM_ASSET_DIR "/sandbox-ads.json"});
     ASSERT_TRUE(summary.is_object());
     const std::string log = Text("log.txt");
     const std::string shown = "Orrin_LOG SplashScreenManager IEStart ShowAppOpen realtimeSinceStartup:";
