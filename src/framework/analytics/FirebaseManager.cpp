@@ -50,7 +50,10 @@ void FirebaseManager::SetUserIdCrashlytic(const std::string& id) {
 }
 void FirebaseManager::MergeAllKeys() { Log::Info("Orrin FirebaseManager RemoteConfig MergeAllKeys"); }
 
-HENSTORM_CLASS_STATICS(FirebaseManager, [] { FirebaseManager::OnLoginFacebookCompleted.Clear(); })
+HENSTORM_CLASS_STATICS(FirebaseManager, [] {
+    FirebaseManager::OnLoginFacebookCompleted.Clear();
+    FirebaseManager::OnSignInCompleted.Clear();
+})
 
 HENSTORM_REGISTER_RECORD(FirebaseRemoteComponent, [](RecordDeclaration<FirebaseRemoteComponent>& d) {
     d.Enum<ETypeValueFirebase>({{"String", ETypeValueFirebase::String},

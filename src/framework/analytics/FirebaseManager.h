@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -21,6 +22,10 @@ public:
 
     /// Raised when a social sign-in finishes (never, here).
     static inline Event<bool> OnLoginFacebookCompleted;
+    /// Raised when the cloud sign-in finishes, with its error text on failure (never, here).
+    static inline Event<bool, const std::string&> OnSignInCompleted;
+    /// A cloud database read's answer: whether it succeeded and the data it carried.
+    using DatabaseAnswer = std::function<void(bool ok, const std::string& data)>;
 
     std::vector<FirebaseRemoteComponent> defaultValues;
     std::map<std::string, RemoteValue> _remoteConfigs;
@@ -64,6 +69,10 @@ public:
     bool IsSignIn() const { return false; }
     EventParameters GetUserData() const { return EventParameters::object(); }
     void SaveDatabase(const EventParameters&) {}
+    /// Saves `data` under the cloud database `name` (with the player's authentication when `isAuth`).
+    void SaveDatabase(const std::string& /*name*/, const std::string& /*data*/, bool /*isAuth*/) {}
+    /// Reads the cloud database `name`; `answer` would hear the outcome (never, here).
+    void ReadDatabase(const std::string& /*name*/, DatabaseAnswer /*answer*/) {}
 };
 
 }  // namespace henstorm
