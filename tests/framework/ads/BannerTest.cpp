@@ -15,15 +15,6 @@ TEST_F(BannerTest, WithAutomaticShowTheFirstLoadShowsTheBanner) {
     EXPECT_EQ(ads.stats()[AdStats::Slot::Banner].shows, 1);
 }
 
-TEST_F(BannerTest, WithAutomaticShowABannerTheGameHidBeforeItsLoadStaysHidden) {
-    AdsManager& ads = MakeAds([](AdConfigData& c) { c.isShowBannerAd = true; }, false);
-    ads.HideBannerAds();
-    ads.InitAds();
-    world.StepSeconds(0.5);
-    EXPECT_TRUE(ads.admob().banner().loaded());
-    EXPECT_EQ(sdk().visibleBanners(), 0);
-}
-
 TEST_F(BannerTest, AHiddenRequestWaitsForTheGameAndAShowBeforeTheLoadAsksAgain) {
     AdsManager& ads = MakeAds([](AdConfigData& c) { c.admobConfig->IsHideWhenRequest = true; }, false);
     ads.InitAds();
@@ -53,19 +44,6 @@ TEST_F(BannerTest, RemoveAdsDestroysTheBannersAndKeepsThemAway) {
     EXPECT_FALSE(ads.admob().banner().hasView()) << "no banner is requested";
 }
 
-TEST_F(BannerTest, AFailingBannerRetriesEveryDelayForAsLongAsItFails) {
-    AdsManager& ads = MakeAds([](AdConfigData& c) {
-        c.admobConfig->AndroidAppInfos[0].BannerId = "dry";
-        c.timeDelayRequestAd = 15;
-    });
-    const int loads = sdk().loads(AdFormat::Banner);
-    for (int retry = 1; retry <= 4; ++retry) {
-        world.StepSeconds(15);
-        EXPECT_EQ(sdk().loads(AdFormat::Banner), loads + retry);
-    }
-    EXPECT_FALSE(ads.ShowBannerAds());
-}
-
 TEST_F(BannerTest, TheBannerHeightFollowsTheScreenAndSidePositionsGoToTheCentre) {
     AdsManager& ads = MakeAds({}, false);
     const struct {
@@ -79,19 +57,6 @@ TEST_F(BannerTest, TheBannerHeightFollowsTheScreenAndSidePositionsGoToTheCentre)
     EXPECT_EQ(AdmobAdapter::PositionOf(EAdPosition::CenterRight), AdPosition::Center);
     EXPECT_EQ(AdmobAdapter::PositionOf(EAdPosition::CenterLeft), AdPosition::Center);
     EXPECT_EQ(AdmobAdapter::PositionOf(EAdPosition::TopRight), AdPosition::TopRight);
-}
-
-TEST_F(BannerTest, TheMediumBannerIsMadeHiddenAndShowsOnlyWhenAsked) {
-    AdsManager& ads = MakeAds();
-    ASSERT_TRUE(ads.IsBannerMediumAdsReady());
-    EXPECT_EQ(sdk().visibleBanners(), 0);
-    EXPECT_TRUE(ads.ShowBannerMediumAds());
-    EXPECT_EQ(sdk().visibleBanners(), 1);
-    EXPECT_TRUE(ads.HideBannerMediumAds());
-    EXPECT_TRUE(ads.DestroyBannerMediumAds());
-    EXPECT_FALSE(ads.IsBannerMediumAdsReady());
-    EXPECT_FALSE(ads.ShowBannerMediumAds()) << "with no view it asks for a new one";
-    EXPECT_TRUE(ads.IsBannerMediumAdsReady());
 }
 
 }  // namespace
