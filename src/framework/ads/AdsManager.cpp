@@ -15,15 +15,9 @@ AdsManager::~AdsManager() = default;
 
 void AdsManager::Initialization() {
     Log::Info("Orrin AdsManager Initialization realtimeSinceStartup:" + AdLog::Seconds());
-    configListener_ = OrrinCoreManager::OnDownloadOrrinConfigCompleted.Subscribe(
-        [this](const OrrinConfigData& config, bool ok) {
-            OrrinCoreManager_OnDownloadOrrinConfigCompleted(config, ok);
-        });
-    // An offline core settles its configuration while it wakes, before its children do: the manager
-    // would never hear of it, and ads would never start.
-    if (OrrinCoreManager* core = OrrinCoreManager::Instance();
-        core && core->configSource() != ConfigSource::Pending)
-        OrrinCoreManager_OnDownloadOrrinConfigCompleted(core->ConfigData(), core->configOk());
+    configListener_ = OrrinCoreManager::WhenConfigSettled([this](const OrrinConfigData& config, bool ok) {
+        OrrinCoreManager_OnDownloadOrrinConfigCompleted(config, ok);
+    });
 }
 
 void AdsManager::Start() {

@@ -57,6 +57,14 @@ HENSTORM_CLASS_STATICS(OrrinCoreManager, [] {
     cachedLanguage.reset();
 })
 
+EventToken OrrinCoreManager::WhenConfigSettled(
+    const std::function<void(const OrrinConfigData&, bool)>& listener) {
+    EventToken token = OnDownloadOrrinConfigCompleted.Subscribe(listener);
+    if (const OrrinCoreManager* core = Instance(); core && core->configSource() != ConfigSource::Pending)
+        listener(core->ConfigData(), core->configOk());
+    return token;
+}
+
 void OrrinCoreManager::Initialization() {
     Log::Info("Orrin OrrinCoreManager Initialization realtimeSinceStartup:" + Seconds());
     if (!ServiceAddresses::configUrl.empty()) urlConfig = ServiceAddresses::configUrl;

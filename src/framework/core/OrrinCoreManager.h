@@ -33,6 +33,12 @@ public:
     /// in force, and whether a configuration text was obtained and accepted.
     static inline Event<const OrrinConfigData&, bool> OnDownloadOrrinConfigCompleted;
 
+    /// Subscribes `listener` to `OnDownloadOrrinConfigCompleted` and, when the configuration is already
+    /// settled, calls it at once: an offline core settles while it wakes, before its children do, so a
+    /// child that only subscribed would never hear of it.
+    [[nodiscard]] static EventToken WhenConfigSettled(
+        const std::function<void(const OrrinConfigData&, bool)>& listener);
+
     // Scene data.
     bool IsGetConfigOnline = true;
     bool _isRunInBackground = true;

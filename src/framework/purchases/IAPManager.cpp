@@ -40,14 +40,9 @@ void AllowAppOpen(bool) {}
 void IAPManager::Initialization() {
     Log::Info("Orrin IAPManager created realtimeSinceStartup:" +
               std::to_string(Time::realtimeSinceStartup()));
-    configCompleted_ = OrrinCoreManager::OnDownloadOrrinConfigCompleted.Subscribe(
-        [this](const OrrinConfigData& config, bool ok) {
-            OrrinCoreManager_OnDownloadOrrinConfigCompleted(config, ok);
-        });
-    // A core without a remote address settles while it wakes, before its children do.
-    if (const OrrinCoreManager* core = OrrinCoreManager::Instance();
-        core && core->configSource() != ConfigSource::Pending)
-        OrrinCoreManager_OnDownloadOrrinConfigCompleted(core->ConfigData(), core->configOk());
+    configCompleted_ = OrrinCoreManager::WhenConfigSettled([this](const OrrinConfigData& config, bool ok) {
+        OrrinCoreManager_OnDownloadOrrinConfigCompleted(config, ok);
+    });
 }
 
 void IAPManager::Destroy() { configCompleted_.Reset(); }
