@@ -1,5 +1,6 @@
 #include "meta/AllServicesControls.h"
 
+#include "framework/ads/AdsManager.h"
 #include "framework/purchases/IAPManager.h"
 #include "framework/social/ETypeAppShare.h"
 #include "framework/social/SocialManager.h"
@@ -54,27 +55,48 @@ void AllServicesControls::OnEnable() {
     if (Instance != this) return;
     purchaseSucceeded_ = IAPManager::OnBuyPurchaseSuccessed.Subscribe(
         [this](const std::string& id, bool, const std::string&) { IAPManager_OnBuyPurchaseSuccessed(id); });
+    rewardedCompleted_ = AdsManager::OnRewardedAdCompleted.Subscribe(
+        [this](ERewardedAdNetwork, const std::string&, double) { AdsManager_OnRewardedAdCompleted(); });
 }
 
-void AllServicesControls::OnDisable() { purchaseSucceeded_.Reset(); }
+void AllServicesControls::OnDisable() {
+    purchaseSucceeded_.Reset();
+    rewardedCompleted_.Reset();
+}
 
 void AllServicesControls::OnDestroy() { Instance.Release(*this); }
 
 // ---- Ads ----
 
-void AllServicesControls::ShowBanner() {}
+void AllServicesControls::ShowBanner() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAds();
+}
 
-void AllServicesControls::HideBanner() {}
+void AllServicesControls::HideBanner() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->HideBannerAds();
+}
 
-void AllServicesControls::DestroyBanner() {}
+void AllServicesControls::DestroyBanner() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->DestroyBannerAds();
+}
 
-void AllServicesControls::ShowInterstitials() {}
+void AllServicesControls::ShowInterstitials() {
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->IsInterstitialAdsReady(true)) ads->ShowInterstitialAds(-1, {}, "", {}, false);
+}
 
-void AllServicesControls::ShowRewardedAds() {}
+void AllServicesControls::ShowRewardedAds() {
+    // The outcome arrives through the manager's events.
+    if (AdsManager* ads = AdsManager::Instance(); ads && ads->IsRewardAdsReady(true)) ads->ShowRewardAds();
+}
 
-void AllServicesControls::RemoveAds() {}
+void AllServicesControls::RemoveAds() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->SetRemoveAds(true);
+}
 
-void AllServicesControls::ResetRemoveAds() {}
+void AllServicesControls::ResetRemoveAds() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->SetRemoveAds(false);
+}
 
 void AllServicesControls::AdsManager_OnRewardedAdCompleted() {
     Serve(checkFreeSpinInt, RewardedAdRequester::FreeSpin);

@@ -41,8 +41,9 @@ public:
     std::string productName5 = "starraid130000coins";
     std::string productName6 = "starraid350000coins";
 
-    /// The ads, through the ads manager. Until it is part of the program these ask nobody: no banner
-    /// shows and no ad is ever ready, which every caller already handles.
+    /// The ads, through the ads manager (nothing without one). An interstitial or rewarded ad shows only
+    /// when one is ready. A rewarded ad that fails, is skipped or cannot show pays nothing and clears no
+    /// requester flag: a flag left up is served by the next completed rewarded ad, whoever asked for it.
     void ShowBanner();
     void HideBanner();
     void DestroyBanner();
@@ -90,6 +91,7 @@ private:
     void IAPManager_OnBuyPurchaseSuccessed(const std::string& id);
 
     EventToken purchaseSucceeded_;
+    EventToken rewardedCompleted_;
 };
 
 }  // namespace henstorm

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/ads/AdsManager.h"
 #include "meta/AllServicesControls.h"
 #include "platform/engine/Log.h"
 
@@ -22,8 +23,11 @@ void BridgeCalls::HideBanner() { WithBridge([](AllServicesControls& b) { b.HideB
 void BridgeCalls::ShowRewardedAds() { WithBridge([](AllServicesControls& b) { b.ShowRewardedAds(); }); }
 void BridgeCalls::ShowLeaderboardUI() { WithBridge([](AllServicesControls& b) { b.ShowLeaderboardUI(); }); }
 
-// Readiness is the ads manager's to answer; until it is part of the program no rewarded ad is ready.
-bool BridgeCalls::IsRewardAdsReady(bool) { return false; }
+// Readiness is asked of the ads manager itself, as the screens always did.
+bool BridgeCalls::IsRewardAdsReady(bool load) {
+    AdsManager* ads = AdsManager::Instance();
+    return ads && ads->IsRewardAdsReady(load);
+}
 
 void BridgeCalls::PurchaseCoinPack(int coins) {
     WithBridge([coins](AllServicesControls& b) {

@@ -13,7 +13,8 @@ public:
     static void HideBanner();
     static void ShowRewardedAds();
     static void ShowLeaderboardUI();
-    /// Whether a rewarded ad is ready; with `load` a missing one starts loading. False without ads.
+    /// Whether the ads manager has a rewarded ad ready; with `load` a missing one starts loading. False
+    /// without an ads manager.
     static bool IsRewardAdsReady(bool load);
     /// Starts the store purchase of the coin pack of `coins` (5000, 12000, 30000, 60000, 130000 or
     /// 350000); its coins are credited when the purchase succeeds.

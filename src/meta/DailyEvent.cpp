@@ -151,9 +151,10 @@ void DailyEvent::FreeCoinWatchAds() {
     if (views >= 1 && views <= kMaxFreeViews) {
         ChangeFreeViews(-1);
         FXSound::PlayClick();
-        BridgeCalls::ShowRewardedAds();
+        // The request goes up before the show: a test-mode ad completes, and a show fails, within it.
         AllServicesControls::isFreeAd = 1;
         if (Button* clickable = timerButton.Get()) clickable->interactable = false;
+        BridgeCalls::ShowRewardedAds();
     } else {
         FXSound::PlayOneShot(FXSound::THIS ? FXSound::THIS->DisActiveBtn : nullptr);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/ads/AdsManager.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/purchases/IAPManager.h"
 #include "framework/social/SocialManager.h"
@@ -85,6 +86,18 @@ TEST_F(AllServicesControlsTest, ACoinPackRaisesTheStoredCoinsByItsCoinsOnceAndSa
     IAPManager::OnBuyPurchaseSuccessed.Raise("pack.unknown", false, "");
     EXPECT_EQ(store.GetInt("Coins"), 12300) << "a product the game does not sell credits nothing";
     EXPECT_TRUE(log.Has("AllServicesControls: a purchase of 'pack.unknown'"));
+}
+
+TEST_F(AllServicesControlsTest, AppOpenAdsAreHeldWhileTheStoreSellsACoinPack) {
+    AdsManager& ads = world->CreateObject("AdsManager").AddComponent<AdsManager>();
+    Start();
+    ASSERT_TRUE(ads.canShowAppOpen());
+    bridge->Purchase_Product_IAP5000();
+    EXPECT_FALSE(ads.canShowAppOpen()) << "coming back from the store's sheet is no return to the game";
+    world.StepSeconds(0.2);
+    EXPECT_EQ(store.GetInt("Coins"), 5000);
+    world.StepSeconds(0.3);
+    EXPECT_TRUE(ads.canShowAppOpen()) << "a quarter second after the purchase ended";
 }
 
 TEST_F(AllServicesControlsTest, ASecondBridgeRemovesItselfAndTheFirstKeepsCrediting) {

@@ -1,5 +1,6 @@
 #include "framework/purchases/IAPManager.h"
 
+#include "framework/ads/AdsManager.h"
 #include "framework/analytics/AppsFlyerManager.h"
 #include "framework/core/ModuleConfigCache.h"
 #include "framework/core/OrrinCoreManager.h"
@@ -32,8 +33,11 @@ bool IsRegistrableType(InAppProductType type) {
            type == InAppProductType::Subscription;
 }
 
-// App-open ads are held back while the store's purchase sheet is up (wired to the ad side when it lands).
-void AllowAppOpen(bool) {}
+// App-open ads are held back while the store's purchase sheet is up: coming back from it is no return
+// from the background.
+void AllowAppOpen(bool allow) {
+    if (AdsManager* ads = AdsManager::Instance()) ads->CanShowAppOpen(allow);
+}
 
 }  // namespace
 
