@@ -10,6 +10,7 @@
 #include "app/DataFolder.h"
 #include "app/HeadlessLoop.h"
 #include "app/RunInput.h"
+#include "app/FailurePanelReport.h"
 #include "app/RewardsReport.h"
 #include "app/RunLimit.h"
 #include "app/SaveFailureToast.h"
@@ -325,6 +326,7 @@ void Program::FillSummary() {
             watch_.lastEndless() ? progress.EndlessHighScore(0) : progress.HighScore(watch_.lastLevel());
     framework_.Fill(summary_);
     FillRewards(*world_, summary_.rewards);
+    FillFailurePanel(*world_, summary_);
 }
 
 void Program::ReportTimings() const {

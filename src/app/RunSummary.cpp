@@ -20,6 +20,8 @@ std::string RunSummary::ToJson() const {
     j["coinsStored"] = coinsStored;
     j["saved"] = saved;
     if (boss) j["boss"] = {{"start", boss->start}, {"end", boss->end}};
+    if (failurePanel)
+        j["failurePanel"] = {{"revives", failurePanel->revives}, {"reviveButton", failurePanel->reviveButton}};
     j["levelCompleted"] = levelCompleted;
     j["highScore"] = highScore;
     j["timeScale"] = timeScale;

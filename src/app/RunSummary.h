@@ -44,6 +44,13 @@ struct BossReport {
     int end = 0;
 };
 
+/// The failure panel open at the end of a run: the revives used in its scene and its revive button,
+/// "ready", "greyed" (no ad ready) or "hidden" (the scene's one revive is spent).
+struct FailurePanelReport {
+    int revives = 0;
+    std::string reviveButton;
+};
+
 /// What the run's purchases came to: the tokens credited so far (oldest first), and the store's purchases
 /// not finished yet (payments awaiting approval, paid purchases not confirmed).
 struct PurchaseSummary {
@@ -79,6 +86,8 @@ struct RunSummary {
     bool saved = true;    // every write of the run reached the settings file
     /// The last boss fight of the run, if there was one (the member "boss").
     std::optional<BossReport> boss;
+    /// The failure panel, when one is open at the end (the member "failurePanel").
+    std::optional<FailurePanelReport> failurePanel;
     int levelCompleted = 0;  // as stored at the end
     int highScore = 0;       // stored best of the play scene played last (the endless record for Endless)
     float timeScale = 1;     // the game's time scale at the end (0 under the pause panel)

@@ -81,7 +81,8 @@ TEST_F(GameLoopReplayTest, ThePausePanelLeavesALevelForTheMap) {
     EXPECT_EQ(summary.value("levelCompleted", -1), 0);
 }
 
-// The endless button opens at "LevelCompleted" 4, not 3; the endless pause panel's HOME goes home.
+// The endless button opens at "LevelCompleted" 4, not 3; the endless pause panel's HOME goes home
+// (paused once the interstitial the endless start shows, 5 s in the default sandbox, has closed).
 TEST_F(GameLoopReplayTest, TheEndlessButtonOpensAtLevelFourAndItsPausePanelLeadsHome) {
     struct Case {
         int levelCompleted;
@@ -91,10 +92,10 @@ TEST_F(GameLoopReplayTest, TheEndlessButtonOpensAtLevelFourAndItsPausePanelLeads
         SCOPED_TRACE(c.levelCompleted);
         const std::string saves = Saves("saves" + std::to_string(c.levelCompleted), 0, c.levelCompleted);
         const nlohmann::json summary =
-            Replay(std::string("250 tap ") + home::kEndless + "\n" + "400 key P\n" +  //
-                       "430 tap " + play::kLeave + "\n" +                             //
-                       "end 500\n",
-                   "500", saves);
+            Replay(std::string("250 tap ") + home::kEndless + "\n" + "700 key P\n" +  //
+                       "730 tap " + play::kLeave + "\n" +                             //
+                       "end 800\n",
+                   "800", saves);
         EXPECT_EQ(SceneNames(summary), c.scenes);
         EXPECT_EQ(summary.value("timeScale", -1.0), 1.0);
     }
@@ -121,6 +122,36 @@ TEST_F(GameLoopReplayTest, TheShieldIsChargedOnceAndMakesTheFirstReviveFree) {
         EXPECT_EQ(SceneNames(summary), (Scenes{"Splash", "Main", "Map_Level", "Level1"}));
         EXPECT_EQ(summary.value("coinsStored", -1), 8000);
         EXPECT_EQ(summary.value("result", ""), stop.result);
+    }
+}
+
+// The still ship is lost; the failure panel's REVIVE shows the sandbox's rewarded ad, whose reward puts
+// the ship back; lost again, the panel offers no second revive.
+TEST_F(GameLoopReplayTest, ARewardedAdRevivesTheShipOnceAndTheSecondFailureOffersNoRevive) {
+    const std::string input = std::string("250 key Return\n") +     // home: START
+                              "320 tap " + map::kLevel1 + "\n" +    // the map: level 1
+                              "400 key Return\n" +                  // the shop: START
+                              "1300 tap " + play::kRevive + "\n" +  // REVIVE, once the ship is lost
+                              "end 2600\n";
+    struct Stop {
+        const char* frames;
+        int rewardedShows;
+        int rewards;
+        int revives;
+        const char* reviveButton;
+    };
+    for (const Stop& stop : {Stop{"1290", 0, 0, 0, "ready"}, Stop{"1350", 1, 0, 0, "greyed"},
+                             Stop{"2600", 1, 1, 1, "hidden"}}) {
+        SCOPED_TRACE(stop.frames);
+        const nlohmann::json summary = Replay(input, stop.frames, "", false);
+        EXPECT_EQ(SceneNames(summary), (Scenes{"Splash", "Main", "Map_Level", "Level1"}));
+        EXPECT_EQ(summary.value("result", ""), "failure");
+        const nlohmann::json& rewarded = summary["ads"]["rewarded"];
+        EXPECT_EQ(rewarded.value("shows", -1), stop.rewardedShows) << rewarded.dump();
+        EXPECT_EQ(rewarded.value("rewards", -1), stop.rewards);
+        const nlohmann::json& panel = summary["failurePanel"];
+        EXPECT_EQ(panel.value("revives", -1), stop.revives) << summary.dump();
+        EXPECT_EQ(panel.value("reviveButton", ""), stop.reviveButton);
     }
 }
 

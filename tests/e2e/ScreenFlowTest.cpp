@@ -19,17 +19,18 @@ constexpr const char* kVictoryNext = "540 390";
 using ScreenFlowTest = ProgramRuns;
 
 // A player's first session from a fresh data folder, by taps while the autopilot flies: home, the map,
-// level 1's shop, the level won, Next back to the map where level 2 is open, and on into level 2. The
-// tap on Next waits long enough for any seed's win of level 1.
+// level 1's shop, the level won, Next back to the map where level 2 is open (behind the interstitial
+// Next shows, 5 s in the default sandbox), and on into level 2. The tap on Next waits long enough for
+// any seed's win of level 1.
 TEST_F(ScreenFlowTest, HomeMapShopLevelVictoryNextAndTheNextLevel) {
     Write("session.txt", std::string("henstorm-input 1\nseed 3\n") +    //
                              "200 tap " + menu::kHomeStart + "\n" +     //
                              "260 tap " + menu::kMapLevel1 + "\n" +     //
                              "320 tap " + menu::kShopStart + "\n" +     //
                              "7600 tap " + menu::kVictoryNext + "\n" +  //
-                             "7660 tap " + menu::kMapLevel2 + "\n" +    //
-                             "7720 tap " + menu::kShopStart + "\n" +    //
-                             "end 7800\n");
+                             "7960 tap " + menu::kMapLevel2 + "\n" +    //
+                             "8020 tap " + menu::kShopStart + "\n" +    //
+                             "end 8100\n");
     std::string errors;
     ASSERT_EQ(Run({"--headless", "--replay", Path("session.txt"), "--autoplay", "--summary", Path("s.json")},
                   &errors),
