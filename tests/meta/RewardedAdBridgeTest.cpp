@@ -105,8 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Unpaid>& info) { return std::string(info.param.name); });
 
 // The wheel's ad button asks without looking at readiness: with no ad ready nothing shows and its
-// request waits; a shown ad spins the wheel for free when it completes.
-TEST_F(RewardedAdBridgeTest, TheWheelsAdSpinTurnsTheWheelWhenAnAdCompletes) {
+// request waits; an ad closed before its end spins nothing; one watched to its end spins the wheel for
+// free.
+TEST_F(RewardedAdBridgeTest, TheWheelsAdSpinTurnsTheWheelOnlyWhenAnAdIsEarned) {
     Open([](AdConfigData& config) { RewardId(config, "dry"); });
     GameObject& panel = world->CreateObject("SpinWheel", nullptr, false);
     LuckyWheel& wheel = panel.AddComponent<LuckyWheel>();
@@ -122,6 +123,13 @@ TEST_F(RewardedAdBridgeTest, TheWheelsAdSpinTurnsTheWheelWhenAnAdCompletes) {
     EXPECT_EQ(AllServicesControls::checkFreeSpinInt, 1);
 
     RewardId(ads->adConfigData, AdsSdk::TestIds::Rewarded);
+    ASSERT_TRUE(StepUntil([this] { return ads->IsRewardAdsReady(true); }, 10));
+    wheel.StartSpinningFreeAds();
+    ASSERT_TRUE(StepUntil([this] { return sdk().screen() != nullptr; }, 1));
+    sdk().CloseShowingAd();
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(wheel.spinning()) << "closed early: no reward";
+
     ASSERT_TRUE(StepUntil([this] { return ads->IsRewardAdsReady(true); }, 10));
     wheel.StartSpinningFreeAds();
     ASSERT_TRUE(StepUntilClosed());
