@@ -151,7 +151,7 @@ void DailyEvent::FreeCoinWatchAds() {
     if (views >= 1 && views <= kMaxFreeViews) {
         ChangeFreeViews(-1);
         FXSound::PlayClick();
-        // The request goes up before the show: a test-mode ad completes, and a show fails, within it.
+        // The request goes up before the show: an ad may complete within it.
         AllServicesControls::isFreeAd = 1;
         if (Button* clickable = timerButton.Get()) clickable->interactable = false;
         BridgeCalls::ShowRewardedAds();

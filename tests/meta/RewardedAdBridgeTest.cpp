@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 
 #include "framework/ads/AdsFixture.h"
 #include "gameplay/GameManagerBehavior.h"
+#include "framework/core/utils/LocalClock.h"
 #include "meta/AllServicesControls.h"
+#include "meta/DailyEvent.h"
+#include "meta/GameKeys.h"
 #include "meta/LevelFailedUIController.h"
 #include "meta/LuckyWheel.h"
 #include "meta/WheelSlot.h"
@@ -136,6 +141,34 @@ TEST_F(RewardedAdBridgeTest, TheWheelsAdSpinTurnsTheWheelOnlyWhenAnAdIsEarned) {
     EXPECT_TRUE(wheel.spinning());
     EXPECT_EQ(AllServicesControls::checkFreeSpinInt, 0);
     EXPECT_EQ(store.GetInt("Coins"), 40) << "the ad paid for the spin";
+}
+
+// Inside its window the daily event turns "ACTIVE" once the ads manager has a rewarded ad ready; the ad
+// watched to its end spends one view and opens the reward pop-up.
+TEST_F(RewardedAdBridgeTest, TheDailyEventIsActiveWhileAnAdIsReadyAndItsAdOpensTheReward) {
+    std::tm noon{};
+    noon.tm_year = 2026 - 1900;
+    noon.tm_mon = 11;
+    noon.tm_mday = 24;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    LocalClock::Set([at = std::chrono::system_clock::from_time_t(std::mktime(&noon))] { return at; });
+    Open();
+    GameKeys::FreeAdsNumber.Write(store, 3);
+    GameObject& button = world->CreateObject("DailyEventButton", nullptr, false);
+    auto& gift = button.AddComponent<DailyEvent>();
+    gift.timerButton = &button.AddComponent<Button>();
+    gift.timeLabel = &world->CreateObject("Label", &button).AddComponent<Text>();
+    gift.rewardUI = world->CreateObject("RewardPopUp", nullptr, false);
+    button.SetActive(true);
+    ASSERT_TRUE(StepUntil([&gift] { return gift.timeLabel->text == "ACTIVE"; }, 5));
+
+    gift.FreeCoinWatchAds();
+    EXPECT_EQ(GameKeys::FreeAdsNumber.Read(store), 2);
+    ASSERT_TRUE(StepUntilClosed());
+    EXPECT_TRUE(gift.rewardUI->activeSelf());
+    EXPECT_EQ(AllServicesControls::isFreeAd, 0);
+    EXPECT_TRUE(gift.timerButton->interactable);
 }
 
 }  // namespace
