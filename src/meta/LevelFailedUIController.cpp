@@ -42,19 +42,14 @@ void LevelFailedUIController::Start() {
 }
 
 void LevelFailedUIController::OnEnable() {
-    const GameManagerBehavior* manager = gameManager.Get();
-    score_ = manager ? manager->score : 0;
-    time_ = manager ? manager->time : 0;
-    level_ = manager ? manager->scenesValue : 0;
+    run_.Take(gameManager.Get());
     finished_ = false;
 
     randomuniads = Random::Range(1, 2);
     if (countTakeHeath == 1 && btn_TakeHeath) btn_TakeHeath->gameObject().SetActive(false);
     CountUpFigure::Show(text_Score, true);
     if (InPlay(TrackingSceneController::CurrentState())) CountUpFigure::Write(text_HighScore, 0);
-    FXSound* player = FXSound::FindInScene();
-    countPlayer_ = player;
-    if (player) player->Sound_Timecount();
+    run_.StartCountSound();
     RefreshReviveButton();  // before the panel is first drawn
     reviveReceiver_ = RewardedAdReceivers::Register(
         RewardedAdRequester::Revive, [self = ComponentRef<LevelFailedUIController>(this)] {
@@ -64,7 +59,7 @@ void LevelFailedUIController::OnEnable() {
 
 void LevelFailedUIController::OnDisable() {
     reviveReceiver_.Reset();
-    StopCountSound();
+    run_.StopCountSound();
 }
 
 void LevelFailedUIController::Update() {
@@ -74,26 +69,26 @@ void LevelFailedUIController::Update() {
         return;
     }
     RefreshReviveButton();
-    if (CountUpFigure::CountScore(text_Score, score_)) return;
-    if (CountUpFigure::CountTime(text_Score, text_Time, score_, time_, TextTime)) return;
+    if (CountUpFigure::CountScore(text_Score, run_.score)) return;
+    if (CountUpFigure::CountTime(text_Score, text_Time, run_.score, run_.time, TextTime)) return;
     const int total = CountUpFigure::ValueOf(text_Total);
-    if (total >= score_ && score_ != 0) {
+    if (total >= run_.score && run_.score != 0) {
         if (!finished_) Finish();
         return;
     }
     TextTime = false;
-    CountUpFigure::Write(text_Time, time_);
+    CountUpFigure::Write(text_Time, run_.time);
     CountUpFigure::Show(text_Bonus, true);
     CountUpFigure::Show(text_Total, true);
-    if (score_ == 0) {
+    if (run_.score == 0) {
         if (!finished_) {
             finished_ = true;
             EndScreenNavigation::StopEffectAudio();
-            StopCountSound();
+            run_.StopCountSound();
         }
         return;
     }
-    CountUpFigure::Write(text_Total, CountUpFigure::Add(total, CountUpFigure::Step(score_, kScoreSteps)));
+    CountUpFigure::Write(text_Total, CountUpFigure::Add(total, CountUpFigure::Step(run_.score, kScoreSteps)));
 }
 
 void LevelFailedUIController::RefreshReviveButton() {
@@ -103,22 +98,17 @@ void LevelFailedUIController::RefreshReviveButton() {
 
 void LevelFailedUIController::Finish() {
     finished_ = true;
-    CountUpFigure::Write(text_Total, score_);
+    CountUpFigure::Write(text_Total, run_.score);
     EndScreenNavigation::StopEffectAudio();
-    StopCountSound();
+    run_.StopCountSound();
     StoredProgress progress = StoredProgress::Current();
     const GameState state = TrackingSceneController::CurrentState();
     if (state == GameState::AdventureScene) {
-        CountUpFigure::Write(text_HighScore, progress.HighScore(level_));  // a lost run sets no record
+        CountUpFigure::Write(text_HighScore, progress.HighScore(run_.level));  // a lost run sets no record
     } else if (state == GameState::EndlessScene) {
-        CountUpFigure::Write(text_HighScore, progress.OfferEndlessScore(score_));
-        if (SettingsStore* store = SettingsStore::Current()) GameKeys::BestScoreAll.Write(*store, score_);
+        CountUpFigure::Write(text_HighScore, progress.OfferEndlessScore(run_.score));
+        if (SettingsStore* store = SettingsStore::Current()) GameKeys::BestScoreAll.Write(*store, run_.score);
     }
-}
-
-void LevelFailedUIController::StopCountSound() {
-    if (FXSound* player = countPlayer_.Get()) player->SoundGunStop();
-    countPlayer_ = nullptr;
 }
 
 void LevelFailedUIController::OnClick_TakeHeath() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/EndPanelRun.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
@@ -64,13 +65,9 @@ private:
     void Revive();
     /// The last stage: the total in full and the best score shown (and kept, in the endless scene).
     void Finish();
-    void StopCountSound();
 
-    int score_ = 0;  // the run's figures, taken when the panel opens
-    int time_ = 0;
-    int level_ = 0;
+    EndPanelRun run_;  // the run's figures, taken when the panel opens, and the count sound
     bool finished_ = false;
-    ComponentRef<FXSound> countPlayer_;  // the sound-effect player counting the figures
     EventToken reviveReceiver_;
 };
 

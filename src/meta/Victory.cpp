@@ -43,10 +43,7 @@ void Victory::Start() {
 }
 
 void Victory::OnEnable() {
-    const GameManagerBehavior* manager = gameManager.Get();
-    score_ = manager ? manager->score : 0;
-    time_ = manager ? manager->time : 0;
-    level_ = manager ? manager->scenesValue : 0;
+    run_.Take(gameManager.Get());
     finished_ = false;
 
     randomuniads = Random::Range(1, 2);
@@ -54,25 +51,21 @@ void Victory::OnEnable() {
     CountUpFigure::Show(text_Score, true);
     CountUpFigure::Write(text_HighScore, 0);
     CountUpFigure::Write(text_GOLD, 0);
-    bonusScore = Clamped(static_cast<long long>(score_) - static_cast<long long>(kSecondsPenalty) * time_);
-    totalScore = Clamped(static_cast<long long>(bonusScore) + score_);
+    bonusScore =
+        Clamped(static_cast<long long>(run_.score) - static_cast<long long>(kSecondsPenalty) * run_.time);
+    totalScore = Clamped(static_cast<long long>(bonusScore) + run_.score);
 
     StoredProgress progress = StoredProgress::Current();
-    progress.CompleteLevel(level_);
-    GOLDbonus = score_ / kPointsPerGoldStep * kGoldPerStep;
+    progress.CompleteLevel(run_.level);
+    GOLDbonus = run_.score / kPointsPerGoldStep * kGoldPerStep;
     progress.AddCoins(GOLDbonus);
     progress.Save();  // also makes the level's completion durable
 
     if (particle) Pool::Spawn(*particle, kCelebrationAt);
-    FXSound* player = FXSound::FindInScene();
-    countPlayer_ = player;
-    if (player) {
-        player->Sound_Timecount();
-        player->PlayerWinMethod();
-    }
+    if (FXSound* player = run_.StartCountSound()) player->PlayerWinMethod();
 }
 
-void Victory::OnDisable() { StopCountSound(); }
+void Victory::OnDisable() { run_.StopCountSound(); }
 
 void Victory::Update() {
     // The back key leaves as the back button does (the pause key has nothing to pause once a run ended).
@@ -80,8 +73,8 @@ void Victory::Update() {
         OnClick_Back();
         return;
     }
-    if (CountUpFigure::CountScore(text_Score, score_)) return;
-    if (CountUpFigure::CountTime(text_Score, text_Time, score_, time_, TextTime)) return;
+    if (CountUpFigure::CountScore(text_Score, run_.score)) return;
+    if (CountUpFigure::CountTime(text_Score, text_Time, run_.score, run_.time, TextTime)) return;
     if (const int bonus = CountUpFigure::ValueOf(text_Bonus); bonus < bonusScore) {
         TextTime = false;
         CountUpFigure::Show(text_Bonus, true);
@@ -89,14 +82,15 @@ void Victory::Update() {
                              CountUpFigure::Add(bonus, CountUpFigure::Step(bonusScore, kScoreSteps)));
         // Meanwhile the time counts back down (it stays for runs under 50 seconds).
         const int shownTime = CountUpFigure::ValueOf(text_Time);
-        CountUpFigure::Write(text_Time, shownTime < 1 ? 0 : shownTime - time_ / kScoreSteps);
+        CountUpFigure::Write(text_Time, shownTime < 1 ? 0 : shownTime - run_.time / kScoreSteps);
         return;
     }
     if (const int total = CountUpFigure::ValueOf(text_Total); total < totalScore) {
         CountUpFigure::Write(text_Bonus, bonusScore);
-        CountUpFigure::Write(text_Time, time_);
+        CountUpFigure::Write(text_Time, run_.time);
         CountUpFigure::Show(text_Total, true);
-        CountUpFigure::Write(text_Total, CountUpFigure::Add(total, CountUpFigure::Step(score_, kScoreSteps)));
+        CountUpFigure::Write(text_Total,
+                             CountUpFigure::Add(total, CountUpFigure::Step(run_.score, kScoreSteps)));
         return;
     }
     if (const int gold = CountUpFigure::ValueOf(text_GOLD); gold < GOLDbonus) {
@@ -113,17 +107,12 @@ void Victory::Finish() {
     if (TrackingSceneController::CurrentState() == GameState::EndlessScene) {
         CountUpFigure::Write(text_HighScore, progress.OfferEndlessScore(totalScore));
     } else {
-        progress.OfferHighScore(level_, totalScore);
-        CountUpFigure::Write(text_HighScore, progress.HighScore(level_));
+        progress.OfferHighScore(run_.level, totalScore);
+        CountUpFigure::Write(text_HighScore, progress.HighScore(run_.level));
     }
     EndScreenNavigation::StopEffectAudio();
-    StopCountSound();
+    run_.StopCountSound();
     if (SettingsStore* store = SettingsStore::Current()) GameKeys::BestScoreAll.Write(*store, totalScore);
-}
-
-void Victory::StopCountSound() {
-    if (FXSound* player = countPlayer_.Get()) player->SoundGunStop();
-    countPlayer_ = nullptr;
 }
 
 void Victory::OnClick_Replay() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/EndPanelRun.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/scene/Prefab.h"
@@ -60,13 +61,9 @@ public:
 private:
     /// The last stage: the gold in full, the best total kept and shown, the last score stored.
     void Finish();
-    void StopCountSound();
 
-    int score_ = 0;  // the run's figures, taken when the panel opens
-    int time_ = 0;
-    int level_ = 0;
+    EndPanelRun run_;  // the run's figures, taken when the panel opens, and the count sound
     bool finished_ = false;
-    ComponentRef<FXSound> countPlayer_;  // the sound-effect player counting the figures
 };
 
 }  // namespace henstorm
