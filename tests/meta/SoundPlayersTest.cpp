@@ -13,9 +13,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneSource.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/SettingsStore.h"
+#include "support/CodeScenes.h"
 #include "support/TestWorld.h"
 
 namespace henstorm::test {
@@ -25,26 +25,6 @@ const AudioClip* Clip(const std::string& name, float seconds = 30) {
     AudioClipLibrary::Instance().SetLength(name, seconds);
     return AudioClipLibrary::Instance().Find(name);
 }
-
-// Scenes built by functions, in build order.
-class CodeScenes : public SceneSource {
-public:
-    std::vector<std::pair<std::string, std::function<void(World&)>>> scenes;
-
-    int BuildIndexOf(std::string_view name) const override {
-        for (std::size_t i = 0; i < scenes.size(); ++i)
-            if (scenes[i].first == name) return static_cast<int>(i);
-        return -1;
-    }
-    std::string NameAt(int index) const override {
-        return index >= 0 && index < sceneCount() ? scenes[index].first : std::string();
-    }
-    int sceneCount() const override { return static_cast<int>(scenes.size()); }
-    bool Build(int index, World& world, std::string&) override {
-        scenes[index].second(world);
-        return true;
-    }
-};
 
 // What the single-instance tests need to know of each player.
 template <class Player>
