@@ -220,7 +220,7 @@ void Program::RememberWindow() {
 bool Program::MakeWorld(std::string& error) {
     world_ = std::make_unique<World>();
     world_->MakeCurrent();
-    world_->random().Seed(options_.seed.value_or(RunOptions::kDefaultSeed));
+    world_->SeedRandom(options_.seed.value_or(RunOptions::kDefaultSeed));
     // The first scene may read the screen before anything is drawn.
     const Letterbox field = renderer_ ? renderer_->field() : Letterbox::Fit(options_.width, options_.height);
     Screen::Of(*world_).Resize(field.width, field.height);

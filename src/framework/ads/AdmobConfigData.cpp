@@ -15,7 +15,7 @@ std::string IdOf(const AdmobConfigData& config, std::string VoskAdmobAppInfo::*i
 const VoskAdmobAppInfo* AdmobConfigData::GetAppInfo() const {
     if (AndroidAppInfos.empty()) return nullptr;
     const int last = static_cast<int>(AndroidAppInfos.size()) - 1;
-    return &AndroidAppInfos[static_cast<std::size_t>(Random::Range(0, last))];
+    return &AndroidAppInfos[static_cast<std::size_t>(ServiceRandom::Range(0, last))];
 }
 
 std::string AdmobConfigData::GetAppId() const { return IdOf(*this, &VoskAdmobAppInfo::AppId); }

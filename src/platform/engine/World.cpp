@@ -305,6 +305,11 @@ void World::DontDestroyOnLoad(GameObject& object) {
 
 // --- frame -----------------------------------------------------------------------------------
 
+void World::SeedRandom(std::uint64_t seed) {
+    random_.Seed(seed);
+    serviceRandom_.Seed(seed ^ 0x5e41c3d2b7a69f01ULL);  // any fixed other value: the streams must differ
+}
+
 void World::Step(float frameSeconds) {
     World* previous = currentWorld;
     currentWorld = this;

@@ -50,7 +50,12 @@ public:
 
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
+    /// The game's draws (`Random`).
     RandomGenerator& random() { return random_; }
+    /// The services' draws (`ServiceRandom`), a stream apart from the game's.
+    RandomGenerator& serviceRandom() { return serviceRandom_; }
+    /// Seeds both streams from one run seed.
+    void SeedRandom(std::uint64_t seed);
     RoutineScheduler& routines() { return routines_; }
 
     /// Modules are owned by the world and keep their order.
@@ -185,6 +190,7 @@ private:
 
     Clock clock_;
     RandomGenerator random_;
+    RandomGenerator serviceRandom_;
     RoutineScheduler routines_{clock_};
     struct ModuleLookup {
         bool known = false;

@@ -31,7 +31,8 @@ std::vector<int> RandomPicks::RandomListIgnoreNumber(int min, int max, int count
     if (static_cast<std::size_t>(count) > candidates.size())
         Log::Warning("RandomListIgnoreNumber: fewer numbers to draw than asked for");
     while (static_cast<int>(drawn.size()) < count && !candidates.empty()) {
-        const auto at = static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size()) - 1));
+        const auto at =
+            static_cast<std::size_t>(ServiceRandom::Range(0, static_cast<int>(candidates.size()) - 1));
         drawn.push_back(candidates[at]);
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
     }

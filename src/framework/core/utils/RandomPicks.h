@@ -7,7 +7,7 @@
 
 namespace henstorm {
 
-/// Random picks of `VoskMobileUtils`, on the world's seeded `Random`. Main thread.
+/// Random picks of `VoskMobileUtils`, on the world's seeded `ServiceRandom`. Main thread.
 class RandomPicks {
 public:
     /// A uniformly chosen integer of [min, max) that is not in `ignoreNumbers`. Without any candidate
