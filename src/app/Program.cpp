@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <iomanip>
 #include <iostream>
 #include <system_error>
 
@@ -305,7 +306,7 @@ bool Program::WriteRecording(std::string& error) const {
 }
 
 void Program::NoteFirstFrame() {
-    firstFrameMilliseconds_ = MillisecondsSince(started_);
+    firstFrameAt_ = std::chrono::steady_clock::now();
     firstFrameDrawn_ = renderModule_ && renderModule_->framesDrawn() > 0;
 }
 
@@ -331,10 +332,19 @@ void Program::FillSummary() {
 
 void Program::ReportTimings() const {
     if (!EnvironmentFlag("HENSTORM_TIMING")) return;
+    const auto milliseconds = [](std::chrono::steady_clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
     std::cerr << "henstorm: timing: window " << windowMilliseconds_ << " ms, art " << artMilliseconds_
-              << " ms, sound recipes " << soundMilliseconds_ << " ms, first frame "
-              << (firstFrameDrawn_ ? "drawn" : "done (not drawn)") << " at " << firstFrameMilliseconds_
-              << " ms after start\n";
+              << " ms, sound recipes " << soundMilliseconds_ << " ms, ";
+    if (firstFrameAt_ == std::chrono::steady_clock::time_point{}) {
+        std::cerr << "no frame\n";
+        return;
+    }
+    // The steady clock's own reading lets a launcher count the loading before main() too.
+    std::cerr << "first frame " << (firstFrameDrawn_ ? "drawn" : "done (not drawn)") << " at "
+              << milliseconds(firstFrameAt_ - started_) << " ms after start (steady clock " << std::fixed
+              << std::setprecision(3) << milliseconds(firstFrameAt_.time_since_epoch()) << " ms)\n";
 }
 
 }  // namespace henstorm

@@ -78,7 +78,7 @@ private:
     double windowMilliseconds_ = 0;
     double artMilliseconds_ = 0;
     double soundMilliseconds_ = 0;
-    double firstFrameMilliseconds_ = -1;
+    std::chrono::steady_clock::time_point firstFrameAt_;
     bool firstFrameDrawn_ = false;
 };
 
