@@ -1,18 +1,17 @@
 #include "platform/render/paint/ArtBook.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <thread>
 
 #include "platform/engine/Log.h"
 #include "platform/files/ContentFile.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/paint/Palette.h"
+#include "platform/render/paint/ParallelFor.h"
 #include "platform/render/paint/RecipeError.h"
 #include "platform/render/paint/RecipeFields.h"
 #include "platform/render/paint/RecipePainter.h"
@@ -49,16 +48,22 @@ std::optional<nlohmann::json> ReadJson(const fs::path& path, std::string& error)
     return document;
 }
 
+/// The recipe's "size" when it is two numbers (not checked further).
+std::optional<Vector2> RecipeSize(const nlohmann::json& recipe) {
+    const auto s = recipe.find("size");
+    if (s == recipe.end() || !s->is_array() || s->size() != 2 || !(*s)[0].is_number() || !(*s)[1].is_number())
+        return std::nullopt;
+    return Vector2{(*s)[0].get<float>(), (*s)[1].get<float>()};
+}
+
 /// A magenta checkerboard the recipe's size (or a default one), so a broken sprite shows where it is used.
 PaintedSprite Placeholder(const Job& job, float pixelScale) {
     Vector2 size{64, 64};
     float ppu = job.file->pixelsPerUnit > 0 ? job.file->pixelsPerUnit : 100;
-    if (auto s = job.recipe->find("size"); s != job.recipe->end() && s->is_array() && s->size() == 2 &&
-                                           (*s)[0].is_number() && (*s)[1].is_number()) {
-        Vector2 wanted{(*s)[0].get<float>(), (*s)[1].get<float>()};
-        if (wanted.x >= 1 && wanted.y >= 1 && wanted.x * pixelScale <= 4096 && wanted.y * pixelScale <= 4096)
-            size = wanted;
-    }
+    if (const std::optional<Vector2> wanted = RecipeSize(*job.recipe);
+        wanted && wanted->x >= 1 && wanted->y >= 1 && wanted->x * pixelScale <= 4096 &&
+        wanted->y * pixelScale <= 4096)
+        size = *wanted;
     if (auto p = job.recipe->find("ppu"); p != job.recipe->end() && p->is_number() && p->get<float>() > 0)
         ppu = p->get<float>();
     PaintedSprite sprite;
@@ -110,13 +115,28 @@ void ReadRecipeFile(const RecipeFile& file, RecipePainter::PartTable& parts, std
     }
 }
 
+// Largest first: the big sprites take longest, and started last they would keep one thread busy
+// after the others are done.
+std::vector<std::size_t> LargestFirst(const std::vector<Job>& jobs) {
+    std::vector<float> areas(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const std::optional<Vector2> size = RecipeSize(*jobs[i].recipe);
+        areas[i] = size ? size->x * size->y : 0;
+    }
+    std::vector<std::size_t> order(jobs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) { return areas[l] > areas[r]; });
+    return order;
+}
+
 void PaintJobs(std::vector<Job>& jobs, const Palette& palette, const RecipePainter::PartTable& parts,
                const ArtBookOptions& options) {
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        RecipePainter painter(palette, parts);
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            Job& job = jobs[i];
+    const std::vector<std::size_t> order = LargestFirst(jobs);
+    // Reading sizes alone is quicker than starting threads.
+    const std::size_t threads = options.pixels ? PaintingThreads(options.threads, jobs.size()) : 1;
+    ParallelFor(order.size(), threads, [&] {
+        return [&, painter = RecipePainter(palette, parts)](std::size_t i) mutable {
+            Job& job = jobs[order[i]];
             try {
                 job.result =
                     painter.Paint(*job.recipe, job.file->pixelsPerUnit, options.pixelScale, options.pixels);
@@ -124,16 +144,8 @@ void PaintJobs(std::vector<Job>& jobs, const Palette& palette, const RecipePaint
                 job.error = job.file->name + ": sprite '" + job.name + "': " + e.what();
                 job.result = Placeholder(job, options.pixelScale);
             }
-        }
-    };
-    unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    std::size_t count = !options.pixels       ? 1  // reading sizes is quicker than starting threads
-                        : options.threads > 0 ? static_cast<std::size_t>(options.threads)
-                                              : std::min(8u, hardware);
-    count = std::clamp<std::size_t>(count, 1, std::max<std::size_t>(jobs.size(), 1));
-    std::vector<std::jthread> helpers;
-    for (std::size_t t = 1; t < count; ++t) helpers.emplace_back(work);
-    work();
+        };
+    });
 }
 
 }  // namespace

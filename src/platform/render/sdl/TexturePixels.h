@@ -21,7 +21,8 @@ public:
     /// One picture, converted now.
     static std::vector<std::uint32_t> From(const Image32& image);
 
-    /// Converts every sprite of `art`, replacing what was prepared before.
+    /// Converts every sprite of `art`, on as many threads as painting uses, replacing what was prepared
+    /// before.
     void Prepare(const ArtBook& art);
     /// The prepared pixels of a sprite, or nullptr.
     const std::vector<std::uint32_t>* Find(std::string_view name) const;
