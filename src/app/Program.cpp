@@ -74,6 +74,8 @@ bool NotASaveFile(const std::string& folder, const std::string& file, const char
     return false;
 }
 
+float ArtScaleOf(int width, int height) { return FrameRenderer::ArtScaleFor(Letterbox::Fit(width, height)); }
+
 bool EnvironmentFlag(const char* name) {
     const char* value = std::getenv(name);
     return value && *value && std::strcmp(value, "0") != 0;
@@ -145,20 +147,27 @@ bool Program::Start(std::string& error) {
     if (!settings_->Open(SettingsFileIn(dataFolder_), &storeError))
         Log::Warning("settings are kept in memory only: " + storeError);
 
-    // The art paints on a worker while the main thread opens the window, the slowest part of starting;
-    // its scale follows the size the window will have.
+    // The art paints on a worker while the main thread connects to the display and opens the window, the
+    // slowest parts of starting. Its scale follows the size the window is expected to have (the one asked
+    // for or remembered, else the default); a display that fits the window to another scale has the art
+    // painted again at that one.
     const auto windowStart = std::chrono::steady_clock::now();
-    Letterbox planned = Letterbox::Fit(options_.width, options_.height);
     WindowOptions windowOptions = WindowFor(options_);
-    auto window = options_.headless ? nullptr : std::make_unique<SdlWindow>();
-    if (window && window->Connect(noWindowReason_)) {
-        const WindowPlacement placement = window->PlacementFor(windowOptions);
-        planned = Letterbox::Fit(placement.width, placement.height);
-    }
-    const float artScale = FrameRenderer::ArtScaleFor(planned);
+    const bool sized = !options_.headless && windowOptions.placement.width > 0;
+    float artScale = ArtScaleOf(sized ? windowOptions.placement.width : options_.width,
+                                sized ? windowOptions.placement.height : options_.height);
     // A headless run draws only its screenshot; without one it needs the sprites' sizes alone.
     const bool drawing = !options_.headless || !options_.screenshot.empty();
     std::future<double> painting = StartPainting(media_, artScale, drawing);
+    auto window = options_.headless ? nullptr : std::make_unique<SdlWindow>();
+    if (window && window->Connect(noWindowReason_)) {
+        const WindowPlacement placement = window->PlacementFor(windowOptions);
+        if (const float fitted = ArtScaleOf(placement.width, placement.height); fitted != artScale) {
+            if (painting.valid()) painting.wait();
+            artScale = fitted;
+            painting = StartPainting(media_, artScale, drawing);
+        }
+    }
     if (window && window->Open(windowOptions, noWindowReason_)) window_ = std::move(window);
     if (!window_) options_.headless = true;
     windowMilliseconds_ = MillisecondsSince(windowStart);
