@@ -1,11 +1,10 @@
 #include "platform/net/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string_view>
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/WebWorker.h"
 
 namespace henstorm {
@@ -30,11 +29,14 @@ std::string CheckUrl(const std::string& url) {
         return "unsupported URL: only http:// and https:// are allowed";
     }
     if (url.find('\0') != std::string::npos) return "malformed URL: contains a NUL byte";
-    CURLU* parsed = curl_url();
+    std::string unavailable;
+    const CurlLibrary* curl = CurlLibrary::Get(&unavailable);
+    if (!curl) return "web requests are unavailable: " + unavailable;
+    CURLU* parsed = curl->url();
     if (parsed == nullptr) return "malformed URL: could not be parsed";
-    const CURLUcode code = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0);
-    curl_url_cleanup(parsed);
-    if (code != CURLUE_OK) return std::string("malformed URL: ") + curl_url_strerror(code);
+    const CURLUcode code = curl->url_set(parsed, CURLUPART_URL, url.c_str(), 0);
+    curl->url_cleanup(parsed);
+    if (code != CURLUE_OK) return std::string("malformed URL: ") + curl->url_strerror(code);
     return {};
 }
 

@@ -1,12 +1,11 @@
 #include "platform/net/WebWorker.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <new>
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/WebRequest.h"
 
 namespace henstorm {
@@ -25,19 +24,20 @@ CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 }  // namespace
 
 struct WebWorker::Transfer {
+    explicit Transfer(const CurlLibrary& library) : curl(library) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        if (easy != nullptr) curl.easy_cleanup(easy);
+    }
+
+    const CurlLibrary& curl;
     std::weak_ptr<WebRequest> request;
     CURL* easy = nullptr;
     std::string body;
     std::size_t maxBodyBytes = 0;
     bool overCap = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
-
-    Transfer() = default;
-    Transfer(const Transfer&) = delete;
-    Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() {
-        if (easy != nullptr) curl_easy_cleanup(easy);
-    }
 
     /// curl's body sink: keeps the body within the cap; a short count makes curl abort the transfer.
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* self) {
@@ -58,7 +58,7 @@ struct WebWorker::Transfer {
     CURLcode Configure(const std::string& url, const WebRequestOptions& options) {
         CURLcode code = CURLE_OK;
         auto set = [&](CURLoption option, auto value) {
-            if (code == CURLE_OK) code = curl_easy_setopt(easy, option, value);
+            if (code == CURLE_OK) code = curl.easy_setopt(easy, option, value);
         };
         set(CURLOPT_URL, url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -81,7 +81,7 @@ struct WebWorker::Transfer {
         if (overCap || code == CURLE_FILESIZE_EXCEEDED) {
             return "response body exceeds the size cap of " + std::to_string(maxBodyBytes) + " bytes";
         }
-        const std::string detail = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+        const std::string detail = errorBuffer[0] != '\0' ? errorBuffer : curl.easy_strerror(code);
         if (code == CURLE_OPERATION_TIMEDOUT) return "web request timed out: " + detail;
         return "web request failed: " + detail;
     }
@@ -94,20 +94,30 @@ struct WebWorker::Transfer {
             return;
         }
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         std::string error = status >= 200 && status < 300 ? "" : "HTTP error " + std::to_string(status);
         owner->Finish(std::move(error), status, std::move(body));
     }
 };
 
 WebWorker::WebWorker() {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return;
-    multi_ = curl_multi_init();
-    if (multi_ == nullptr) return;
+    const CurlLibrary* curl = CurlLibrary::Get(&unavailable_);
+    if (!curl) return;
+    if (curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        unavailable_ = "curl could not start";
+        return;
+    }
+    curl_ = curl;
+    multi_ = curl_->multi_init();
+    if (multi_ == nullptr) {
+        unavailable_ = "curl could not start";
+        return;
+    }
     try {
         thread_ = std::thread(&WebWorker::Run, this);
     } catch (const std::system_error& e) {
-        Log::Error(std::string("web worker thread could not start: ") + e.what());
+        unavailable_ = std::string("the web worker thread could not start: ") + e.what();
+        Log::Error(unavailable_);
     }
 }
 
@@ -115,12 +125,13 @@ WebWorker::~WebWorker() {
     workerGone.store(true);
     stopping_.store(true);
     if (thread_.joinable()) {
-        curl_multi_wakeup(Multi(multi_));
+        curl_->multi_wakeup(Multi(multi_));
         thread_.join();
     }
     FailEverything("web requests are shut down");
-    if (multi_ != nullptr) curl_multi_cleanup(Multi(multi_));
-    curl_global_cleanup();
+    if (!curl_) return;
+    if (multi_ != nullptr) curl_->multi_cleanup(Multi(multi_));
+    curl_->global_cleanup();
 }
 
 WebWorker& WebWorker::Instance() {
@@ -139,24 +150,25 @@ void WebWorker::Submit(const std::shared_ptr<WebRequest>& request, std::string u
 
 void WebWorker::Enqueue(Job job) {
     if (!thread_.joinable()) {
-        if (auto request = job.request.lock()) request->Finish("web requests are unavailable", 0, {});
+        if (auto request = job.request.lock())
+            request->Finish("web requests are unavailable: " + unavailable_, 0, {});
         return;
     }
     {
         std::lock_guard lock(queueMutex_);
         queued_.push_back(std::move(job));
     }
-    curl_multi_wakeup(Multi(multi_));
+    curl_->multi_wakeup(Multi(multi_));
 }
 
 void WebWorker::Run() {
     while (!stopping_.load()) {
         StartQueued();
         int running = 0;
-        curl_multi_perform(Multi(multi_), &running);
+        curl_->multi_perform(Multi(multi_), &running);
         CollectFinished();
         DropAbandoned();
-        curl_multi_poll(Multi(multi_), nullptr, 0, transfers_.empty() ? idlePollMs : busyPollMs, nullptr);
+        curl_->multi_poll(Multi(multi_), nullptr, 0, transfers_.empty() ? idlePollMs : busyPollMs, nullptr);
     }
 }
 
@@ -172,20 +184,20 @@ void WebWorker::StartQueued() {
 void WebWorker::Start(Job& job) {
     const std::shared_ptr<WebRequest> request = job.request.lock();
     if (!request || request->IsSettled()) return;
-    auto transfer = std::make_unique<Transfer>();
+    auto transfer = std::make_unique<Transfer>(*curl_);
     transfer->request = job.request;
     transfer->maxBodyBytes = job.options.maxBodyBytes;
-    transfer->easy = curl_easy_init();
+    transfer->easy = curl_->easy_init();
     if (transfer->easy == nullptr) {
         request->Finish("web request failed: could not create a transfer", 0, {});
         return;
     }
     if (const CURLcode code = transfer->Configure(job.url, job.options); code != CURLE_OK) {
-        request->Finish(std::string("web request failed: ") + curl_easy_strerror(code), 0, {});
+        request->Finish(std::string("web request failed: ") + curl_->easy_strerror(code), 0, {});
         return;
     }
-    if (const CURLMcode code = curl_multi_add_handle(Multi(multi_), transfer->easy); code != CURLM_OK) {
-        request->Finish(std::string("web request failed: ") + curl_multi_strerror(code), 0, {});
+    if (const CURLMcode code = curl_->multi_add_handle(Multi(multi_), transfer->easy); code != CURLM_OK) {
+        request->Finish(std::string("web request failed: ") + curl_->multi_strerror(code), 0, {});
         return;
     }
     transfers_.push_back(std::move(transfer));
@@ -193,7 +205,7 @@ void WebWorker::Start(Job& job) {
 
 void WebWorker::CollectFinished() {
     int queuedMessages = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queuedMessages)) {
+    while (CURLMsg* message = curl_->multi_info_read(Multi(multi_), &queuedMessages)) {
         if (message->msg != CURLMSG_DONE) continue;
         const auto transfer = std::find_if(transfers_.begin(), transfers_.end(),
                                            [&](const auto& t) { return t->easy == message->easy_handle; });
@@ -215,14 +227,14 @@ void WebWorker::DropAbandoned() {
 }
 
 WebWorker::TransferList::iterator WebWorker::Remove(TransferList::iterator transfer) {
-    curl_multi_remove_handle(Multi(multi_), (*transfer)->easy);
+    curl_->multi_remove_handle(Multi(multi_), (*transfer)->easy);
     return transfers_.erase(transfer);
 }
 
 void WebWorker::FailEverything(const std::string& error) {
     for (const auto& transfer : transfers_) {
         if (auto request = transfer->request.lock()) request->Finish(error, 0, {});
-        curl_multi_remove_handle(Multi(multi_), transfer->easy);
+        curl_->multi_remove_handle(Multi(multi_), transfer->easy);
     }
     transfers_.clear();
     std::lock_guard lock(queueMutex_);

@@ -12,6 +12,7 @@
 namespace henstorm {
 
 class WebRequest;
+struct CurlLibrary;
 
 /// The one thread that runs every web transfer, started by the first request and joined at exit.
 /// It holds requests weakly: a request its caller dropped or aborted is cancelled within a poll interval.
@@ -47,7 +48,9 @@ private:
     TransferList::iterator Remove(TransferList::iterator transfer);
     void FailEverything(const std::string& error);
 
-    void* multi_ = nullptr;  // the CURLM handle, opaque here so curl stays out of headers
+    const CurlLibrary* curl_ = nullptr;  // null when web requests are unavailable
+    std::string unavailable_;            // why
+    void* multi_ = nullptr;              // the CURLM handle, opaque here so curl stays out of headers
     std::mutex queueMutex_;
     std::vector<Job> queued_;  // guarded by queueMutex_
     TransferList transfers_;   // worker thread only

@@ -125,7 +125,8 @@ std::vector<std::size_t> LargestFirst(const std::vector<Job>& jobs) {
     }
     std::vector<std::size_t> order(jobs.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) { return areas[l] > areas[r]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t l, std::size_t r) { return areas[l] > areas[r]; });
     return order;
 }
 

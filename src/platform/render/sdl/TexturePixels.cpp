@@ -33,7 +33,9 @@ std::vector<std::uint32_t> TexturePixels::From(const Image32& image) {
     // pixel's neighbours needs no bounds checks.
     const std::size_t stride = static_cast<std::size_t>(width) + 2;
     std::vector<std::uint8_t> known(stride * static_cast<std::size_t>(height + 2));
-    const auto knownRow = [&known, stride](int y) { return known.data() + static_cast<std::size_t>(y + 1) * stride + 1; };
+    const auto knownRow = [&known, stride](int y) {
+        return known.data() + static_cast<std::size_t>(y + 1) * stride + 1;
+    };
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = knownRow(y);
         for (int x = 0; x < width; ++x) {
@@ -83,7 +85,8 @@ void TexturePixels::Prepare(const ArtBook& art) {
     std::vector<std::vector<std::uint32_t>> converted(names.size());
     ParallelFor(names.size(), PaintingThreads(0, names.size()), [&] {
         return [&](std::size_t i) {
-            if (const Image32* image = art.Find(names[i]); image && !image->empty()) converted[i] = From(*image);
+            if (const Image32* image = art.Find(names[i]); image && !image->empty())
+                converted[i] = From(*image);
         };
     });
     for (std::size_t i = 0; i < names.size(); ++i)
