@@ -90,7 +90,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     float worldRot = rotationZ();
     Vector3 worldScale = lossyScale();
     bool wasActive = owner_.activeInHierarchy();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        // From the back: a child that leaves soon after it came (a pooled object leaving the pool's
+        // parking place) is found at once among thousands.
+        auto& siblings = parent_->children_;
+        siblings.erase(std::prev(std::find(siblings.rbegin(), siblings.rend(), this).base()));
+    }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {

@@ -52,8 +52,11 @@ bool CircleMeetsPolygon(const ColliderOutline& circle, const ColliderOutline& po
 }
 
 bool PolygonMeetsPolygon(const ColliderOutline& a, const ColliderOutline& b) {
-    const float separation = std::max(Separation(a, b), Separation(b, a));
-    if (separation > a.radius + b.radius + kTouching) return false;
+    const float reach = a.radius + b.radius + kTouching;
+    const float along = Separation(a, b);
+    if (along > reach) return false;  // one of a's edges keeps them apart: b's are not asked
+    const float separation = std::max(along, Separation(b, a));
+    if (separation > reach) return false;
     if (separation <= 0) return true;  // no edge of either separates them
     // Apart by less than the two skins: only the exact distance tells (corners may be further apart).
     b2DistanceInput input;

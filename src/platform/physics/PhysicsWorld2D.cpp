@@ -20,16 +20,16 @@ Collider2D* Participant(const PhysicsScene& scene, PhysicsScene::ColliderId id) 
     return collider && !DestroyPending(collider->gameObject()) ? collider : nullptr;
 }
 
-// Both sides are checked again before every call: any callback may switch either of them off.
+// Both sides are checked again after every call: any callback may switch either of them off.
 void Deliver(const PhysicsScene& scene, PhysicsScene::ColliderId receiver, PhysicsScene::ColliderId other) {
-    for (std::size_t i = 0;; ++i) {
-        Collider2D* self = Participant(scene, receiver);
-        Collider2D* partner = Participant(scene, other);
-        if (!self || !partner) return;
-        const auto& components = self->gameObject().components();
-        if (i >= components.size()) return;
-        auto* behaviour = components[i]->AsBehaviour();
-        if (behaviour && behaviour->isActiveAndEnabled()) behaviour->OnTriggerEnter2D(*partner);
+    Collider2D* self = Participant(scene, receiver);
+    Collider2D* partner = Participant(scene, other);
+    for (std::size_t i = 0; self && partner && i < self->gameObject().components().size(); ++i) {
+        auto* behaviour = self->gameObject().components()[i]->AsBehaviour();
+        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
+        behaviour->OnTriggerEnter2D(*partner);
+        self = Participant(scene, receiver);
+        partner = Participant(scene, other);
     }
 }
 

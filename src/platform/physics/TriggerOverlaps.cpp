@@ -9,6 +9,7 @@ public:
 
     void Run(Key moved) {
         moved_ = moved;
+        partner_ = self_.MarkPartners(moved.slot);
         self_.grid_.Query(self_.entries_[moved.slot].placed.bounds, [this](std::uint32_t other) { Offer(other); });
     }
 
@@ -17,7 +18,7 @@ private:
         if (other == moved_.slot) return;
         const Entry& a = self_.entries_[moved_.slot];
         const Entry& b = self_.entries_[other];
-        if (!self_.MayMeet(a, b) || self_.Paired(moved_.slot, other) || !Touching(a, b)) return;
+        if (b.partnerMark == partner_ || !self_.MayMeet(a, b) || !Touching(a, b)) return;
         self_.AddPair(moved_.slot, other);
         begun_.push_back({moved_, {other, b.serial}});
     }
@@ -25,6 +26,7 @@ private:
     TriggerOverlaps& self_;
     std::vector<Begun>& begun_;
     Key moved_;
+    std::uint32_t partner_ = 0;  // the mark of the moved collider's partners
 };
 
 void TriggerOverlaps::Add(Key key, const Definition& definition) {
@@ -85,13 +87,17 @@ bool TriggerOverlaps::Touching(const Entry& a, const Entry& b) {
     return a.enabled && b.enabled && Overlap(a.placed, b.placed);
 }
 
-bool TriggerOverlaps::Paired(std::uint32_t a, std::uint32_t b) const {
-    for (std::int32_t pair = entries_[a].firstPair; pair != -1;) {
-        const int side = SideOf(pair, a);
-        if (pairs_[pair].slot[1 - side] == b) return true;
+std::uint32_t TriggerOverlaps::MarkPartners(std::uint32_t slot) {
+    if (++partnerMark_ == 0) {  // wrapped: no entry may look marked by this round
+        for (Entry& entry : entries_) entry.partnerMark = 0;
+        partnerMark_ = 1;
+    }
+    for (std::int32_t pair = entries_[slot].firstPair; pair != -1;) {
+        const int side = SideOf(pair, slot);
+        entries_[pairs_[pair].slot[1 - side]].partnerMark = partnerMark_;
         pair = pairs_[pair].next[side];
     }
-    return false;
+    return partnerMark_;
 }
 
 void TriggerOverlaps::AddPair(std::uint32_t a, std::uint32_t b) {

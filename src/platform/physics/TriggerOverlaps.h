@@ -75,6 +75,7 @@ private:
         Membership membership;
         std::uint32_t serial = 0;  // 0: a free entry
         std::int32_t firstPair = -1;
+        std::uint32_t partnerMark = 0;  // see MarkPartners
         bool trigger = false;
         bool enabled = false;
         bool moved = false;
@@ -92,7 +93,10 @@ private:
     bool MayMeet(const Entry& a, const Entry& b) const;
     static bool Touching(const Entry& a, const Entry& b);
     int SideOf(std::int32_t pair, std::uint32_t slot) const { return pairs_[pair].slot[0] == slot ? 0 : 1; }
-    bool Paired(std::uint32_t a, std::uint32_t b) const;
+    /// Marks every collider paired with `slot` with a new mark, which it returns: whether a collider is
+    /// paired with it then costs one comparison, not a walk through its pairs, which in a crowd made
+    /// finding its new pairs cost the square of its neighbours.
+    std::uint32_t MarkPartners(std::uint32_t slot);
     void AddPair(std::uint32_t a, std::uint32_t b);
     void RemovePair(std::int32_t pair);
     void DropEndedPairs(std::uint32_t slot);
@@ -101,6 +105,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Pair> pairs_;
     std::int32_t freePair_ = -1;  // the free pairs are linked through next[0]
+    std::uint32_t partnerMark_ = 0;
     std::vector<Key> moved_;
     std::uint32_t findCount_ = 0;
 };

@@ -295,5 +295,30 @@ TEST(TriggerContactTest, TwoCollidersMovingIntoEachOtherMeetOnce) {
     EXPECT_THAT(Log(c), UnorderedElementsAre("a", "b"));
 }
 
+
+TEST(TriggerContactTest, InACrowdEveryPairMeetsOnceWhileItStaysTogether) {
+    test::TestWorld world;
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 8; ++i)
+        crowd.push_back(&Make(world.world(), "c" + std::to_string(i), {0.05f * static_cast<float>(i), 0}));
+    StepPhysics(world);
+    for (int jiggle = 1; jiggle <= 3; ++jiggle) {  // everyone moves and every pair still touches
+        for (int i = 0; i < 8; ++i)
+            crowd[i]->transform().SetPosition({0.05f * static_cast<float>(i), 0.04f * static_cast<float>(jiggle)});
+        StepPhysics(world);
+    }
+    for (GameObject* member : crowd) EXPECT_EQ(Log(*member).size(), 7u) << member->name();
+
+    crowd[3]->transform().SetPosition({5, 0});
+    StepPhysics(world);
+    crowd[3]->transform().SetPosition({0, 0});
+    StepPhysics(world);
+    EXPECT_EQ(Log(*crowd[3]).size(), 14u) << "it met all seven again";
+    for (int i = 0; i < 8; ++i) {
+        if (i == 3) continue;
+        EXPECT_EQ(Log(*crowd[i]).size(), 8u) << crowd[i]->name();
+    }
+}
+
 }  // namespace
 }  // namespace henstorm
