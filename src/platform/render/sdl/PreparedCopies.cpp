@@ -32,7 +32,7 @@ PreparedCopies::Slot* PreparedCopies::SlotFor(SDL_Texture* texture, const PixelR
     oldest->texture = texture;
     oldest->source = source;
     oldest->look = look;
-    oldest->lastDrawn = frame_;
+    oldest->firstDrawn = oldest->lastDrawn = frame_;
     return nullptr;
 }
 
@@ -40,8 +40,10 @@ SDL_Texture* PreparedCopies::Find(SDL_Texture* texture, const PixelRect& source,
     if (look.width * look.height < kSmallestArea) return nullptr;
     Slot* slot = SlotFor(texture, source, look);
     if (!slot) return nullptr;
-    // A size seen on one frame only may be a step of an animation; copy what holds still.
-    if (!slot->copy && slot->lastDrawn < frame_) slot->copy = MakeCopy(texture, source, look);
+    // An animation that comes back to this look is not steady: only frames in a row count.
+    if (slot->lastDrawn < frame_ - 1) slot->firstDrawn = frame_;
+    if (!slot->copy && frame_ - slot->firstDrawn + 1 >= kSteadyFrames)
+        slot->copy = MakeCopy(texture, source, look);
     slot->lastDrawn = frame_;
     return slot->copy;
 }

@@ -15,8 +15,8 @@ namespace henstorm {
 /// with the colour they are drawn with. The renderer would otherwise stretch them anew on every draw
 /// and blend tinted pixels on a slow path six times the cost of plain ones (the star field's layers
 /// cover the whole field, stretched two to four times and faded, every frame). A copy is made once a
-/// picture has been drawn the same way on two frames, and dropped when it has not been drawn for a
-/// few seconds. The renderer itself stretches and tints in the same steps, so the picture stays the
+/// picture has been drawn the same way for `kSteadyFrames` frames, and dropped when it has not been
+/// drawn for a few seconds. The renderer itself stretches and tints in the same steps, so the picture stays the
 /// same (within a step of rounding). Turned pictures are drawn from a copy sampled at the nearest
 /// pixel: switching the texture's own sampling for each turned draw would make SDL run every queued
 /// command at once, on the main thread. Owns the copies; main thread.
@@ -26,6 +26,11 @@ public:
     static constexpr int kSmallestArea = 128 * 128;
     /// Frames a copy is kept without being drawn.
     static constexpr int kKeptFrames = 180;
+    /// Frames in a row a picture is drawn the same way before it is copied. Making a copy switches the render
+    /// target, which makes SDL run every command queued so far at once, on the main thread: a size
+    /// that changes sooner is a step of an animation, and a text that keeps changing (a counter) is a
+    /// new texture each time, not worth a copy.
+    static constexpr int kSteadyFrames = 10;
 
     /// How a picture is drawn: its size in output pixels and its tint (8 bits a channel).
     struct Look {
@@ -54,7 +59,8 @@ private:
         SDL_Texture* texture = nullptr;  // nullptr: a free slot
         PixelRect source;
         Look look;
-        SDL_Texture* copy = nullptr;  // nullptr: seen once, not copied yet
+        SDL_Texture* copy = nullptr;  // nullptr: not copied yet
+        std::int64_t firstDrawn = 0;
         std::int64_t lastDrawn = 0;
     };
     static constexpr std::size_t kSlots = 32;
