@@ -246,7 +246,7 @@ TEST_F(HenstormProgramTest, AWindowRunsSummaryFollowsThePlayScene) {
     EXPECT_EQ(summary.value("power", 0), 1);
 }
 
-TEST_F(HenstormProgramTest, TheWindowFitsTheDisplayAndKeepsThePlayersSize) {
+TEST_F(HenstormProgramTest, TheWindowFitsTheDisplayAndKeepsThePlayersSizeAndPlace) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     // A 768-pixel screen: 90 % of it is a 691-pixel window (today's default 960 would not fit).
     const auto open = [this](const std::string& shot) {
@@ -263,16 +263,24 @@ TEST_F(HenstormProgramTest, TheWindowFitsTheDisplayAndKeepsThePlayersSize) {
     EXPECT_EQ(fitted.width(), 389);
 
     {
-        SettingsStore settings;  // the player made it smaller last time
+        SettingsStore settings;  // the player made it smaller and moved it last time
         ASSERT_TRUE(settings.Open(Path("data") + "/settings.db"));
         EXPECT_EQ(settings.GetInt("WindowHeight"), 691) << "the size is kept when the window closes";
+        EXPECT_EQ(settings.GetInt("WindowX"), (1024 - 389) / 2) << "centred";
+        EXPECT_EQ(settings.GetInt("WindowY"), (768 - 691) / 2);
         settings.SetInt("WindowWidth", 300);
         settings.SetInt("WindowHeight", 534);
+        settings.SetInt("WindowX", 120);
+        settings.SetInt("WindowY", 60);
         ASSERT_TRUE(settings.Save());
     }
     const Image32 remembered = open("remembered.png");
     EXPECT_EQ(remembered.width(), 300);
     EXPECT_EQ(remembered.height(), 534);
+    SettingsStore settings;
+    ASSERT_TRUE(settings.Open(Path("data") + "/settings.db"));
+    EXPECT_EQ(settings.GetInt("WindowX"), 120) << "the place the player left it at is kept";
+    EXPECT_EQ(settings.GetInt("WindowY"), 60);
 }
 
 TEST_F(HenstormProgramTest, TheWindowEndsNormallyOnSigterm) {
