@@ -25,6 +25,7 @@ void AdmobBanner::RequestBannerAdmob() {
     if (_bannerViewAdmob) _bannerViewAdmob->Destroy();
     _bannerViewAdmob.reset();
     if (admob_.manager().IsRemoveAds() || !admob_.CanLoad()) return;
+    _tweenRequestBannerAdmob.Sent();
     try {
         const std::string id = admob_.admobConfig()->GetBannerId();
         if (id.empty()) return;
@@ -71,7 +72,8 @@ void AdmobBanner::ListenToBannerAdmobEvents() {
         [] { Log::Info("Orrin AdsManager AdMob _bannerViewAdmob_OnAdFullScreenContentOpened"); }));
     handlers_.push_back(view.OnAdFullScreenContentClosed.Subscribe(
         [] { Log::Info("Orrin AdsManager AdMob _bannerViewAdmob_OnAdFullScreenContentClosed"); }));
-    if (admob_.admobConfig()->IsHideWhenRequest) view.Hide();
+    // A view shows itself when it loads: one the game hid before it loaded must not.
+    if (admob_.admobConfig()->IsHideWhenRequest || hiddenByGame_) view.Hide();
 }
 
 bool AdmobBanner::IsBannerAdAdmobReady() const {
@@ -81,6 +83,7 @@ bool AdmobBanner::IsBannerAdAdmobReady() const {
 
 bool AdmobBanner::ShowBannerAdAdmob() {
     if (!admob_.IsEnableAdmobAd()) return false;
+    hiddenByGame_ = false;
     if (!_bannerViewAdmob || !_isRequestBannerAdmobSuccess) {
         RequestBannerAdmob();
         return false;
@@ -92,7 +95,9 @@ bool AdmobBanner::ShowBannerAdAdmob() {
 
 bool AdmobBanner::HideBannerAdAdmob() {
     _tweenRequestBannerAdmob.Cancel();
-    if (!admob_.IsEnableAdmobAd() || !_bannerViewAdmob) return false;
+    if (!admob_.IsEnableAdmobAd()) return false;
+    hiddenByGame_ = true;
+    if (!_bannerViewAdmob) return false;
     _bannerViewAdmob->Hide();
     return true;
 }

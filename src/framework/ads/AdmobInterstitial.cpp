@@ -36,6 +36,7 @@ void AdmobInterstitial::RequestInterstitialAdmob() {
         return;
     }
     ++admob_.manager().stats()[AdStats::Slot::Interstitial].loadsAsked;
+    _tweenInterstitialAdmob.Sent();
     admob_.sdk().Load(
         AdFormat::Interstitial, id, admob_.request(),
         [this, life = admob_.life()](std::shared_ptr<FullScreenAd> ad, const std::optional<AdError>& error) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "framework/ads/HeldAd.h"
-#include "framework/ads/PendingCall.h"
+#include "framework/ads/LoadRetry.h"
 #include "platform/engine/Event.h"
 #include "platform/sdk/AdsSdkTypes.h"
 
@@ -40,7 +40,7 @@ private:
     void OnLoaded(std::shared_ptr<FullScreenAd> ad, const std::optional<AdError>& error);
 
     AdmobAdapter& admob_;
-    PendingCall _tweenInterstitialAdmob;
+    LoadRetry _tweenInterstitialAdmob;
     HeldAd _interstitialAdmob;
     int _countRequestInterAdmob = 0;
 };

@@ -37,6 +37,7 @@ void AdmobRewarded::RequestRewardAdmob() {
             return;
         }
         ++admob_.manager().stats()[AdStats::Slot::Rewarded].loadsAsked;
+        _tweenRewardAdmob.Sent();
         admob_.sdk().Load(AdFormat::Rewarded, id, admob_.request(),
                           [this, life = admob_.life()](std::shared_ptr<FullScreenAd> ad,
                                                        const std::optional<AdError>& error) {

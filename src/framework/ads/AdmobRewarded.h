@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "framework/ads/HeldAd.h"
-#include "framework/ads/PendingCall.h"
+#include "framework/ads/LoadRetry.h"
 #include "platform/engine/Event.h"
 #include "platform/sdk/AdsSdkTypes.h"
 
@@ -40,7 +40,7 @@ private:
 
     AdmobAdapter& admob_;
     float _timeRequestReward = -100;
-    PendingCall _tweenRewardAdmob;
+    LoadRetry _tweenRewardAdmob;
     HeldAd _rewardedAdmob;
     bool _isRewardAdmobCompleted = false;
     int _countRequestRewardAdmob = 0;

@@ -24,6 +24,7 @@ void AdmobRewardedInterstitial::RequestRewardInterstitialAdmob() {
         if (id.empty()) return;
         Log::Info("Orrin AdsManager RequestRewardInterstitialAdmob id: " + id);
         ++admob_.manager().stats()[AdStats::Slot::RewardedInterstitial].loadsAsked;
+        _tweenRIAdmob.Sent();
         admob_.sdk().Load(AdFormat::RewardedInterstitial, id, admob_.request(),
                           [this, life = admob_.life()](std::shared_ptr<FullScreenAd> ad,
                                                        const std::optional<AdError>& error) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "framework/ads/HeldAd.h"
-#include "framework/ads/PendingCall.h"
+#include "framework/ads/LoadRetry.h"
 #include "platform/sdk/AdsSdkTypes.h"
 
 namespace henstorm {
@@ -27,7 +27,7 @@ public:
 
 private:
     AdmobAdapter& admob_;
-    PendingCall _tweenRIAdmob;
+    LoadRetry _tweenRIAdmob;
     HeldAd _rewardedInterstitialAdmob;
 };
 

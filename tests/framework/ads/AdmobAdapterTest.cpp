@@ -27,7 +27,7 @@ TEST_F(AdmobAdapterTest, AFailingLoadIsRetriedAfterTheDelayUntilTheCapAndNoFaste
     }
     ASSERT_EQ(loadsAt.size(), 3u) << "loads 1, 2 and 3 reach the SDK, then no more in this run";
     for (std::size_t i = 1; i < loadsAt.size(); ++i)
-        EXPECT_NEAR(loadsAt[i] - loadsAt[i - 1], 15.2, 0.05) << "the answer's latency, then 15 s";
+        EXPECT_NEAR(loadsAt[i] - loadsAt[i - 1], 15, 0.05) << "every 15 s, whatever the answer's latency";
     EXPECT_EQ(log.Count("Orrin AdsManager RequestInterstitialAdmob maxRequestAdIfFail"), 1);
     EXPECT_EQ(ads.admob().interstitial().CountRequestInterAdmob(), 4);
     EXPECT_FALSE(ads.admob().interstitial().retryPending());

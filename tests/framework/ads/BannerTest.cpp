@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/ads/AdsFixture.h"
 #include "platform/engine/Screen.h"
 
@@ -8,12 +10,46 @@ namespace {
 
 using BannerTest = AdsFixture;
 
-TEST_F(BannerTest, WithAutomaticShowTheFirstLoadShowsTheBanner) {
-    AdsManager& ads = MakeAds([](AdConfigData& c) { c.isShowBannerAd = true; });
+// What is on screen when the first banner loads. A view shows itself when it loads unless it is hidden:
+// by the configuration at each request, or by the game, whose hide holds for a banner not loaded yet.
+enum class BeforeTheLoad { Nothing, Hide, HideThenShow };
+struct FirstLoad {
+    const char* name;
+    bool isShowBannerAd, isHideWhenRequest;
+    BeforeTheLoad before;
+    int visible;
+};
+
+class BannerFirstLoadTest : public AdsFixture, public ::testing::WithParamInterface<FirstLoad> {};
+
+TEST_P(BannerFirstLoadTest, FollowsTheConfigurationAndTheGamesLastWord) {
+    const FirstLoad& c = GetParam();
+    AdsManager& ads = MakeAds(
+        [&](AdConfigData& config) {
+            config.isShowBannerAd = c.isShowBannerAd;
+            config.admobConfig->IsHideWhenRequest = c.isHideWhenRequest;
+        },
+        false);
+    if (c.before != BeforeTheLoad::Nothing) ads.HideBannerAds();
+    if (c.before == BeforeTheLoad::HideThenShow) {
+        EXPECT_FALSE(ads.ShowBannerAds()) << "nothing loaded yet";
+    }
+    ads.InitAds();
+    world.StepSeconds(0.5);
     EXPECT_TRUE(ads.admob().banner().loaded());
-    EXPECT_EQ(sdk().visibleBanners(), 1);
-    EXPECT_EQ(ads.stats()[AdStats::Slot::Banner].shows, 1);
+    EXPECT_EQ(sdk().visibleBanners(), c.visible);
+    EXPECT_EQ(ads.stats()[AdStats::Slot::Banner].shows, c.visible) << "an impression once on screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BannerFirstLoadTest,
+    ::testing::Values(FirstLoad{"PlainLoad", false, false, BeforeTheLoad::Nothing, 1},
+                      FirstLoad{"AutomaticFirstShow", true, false, BeforeTheLoad::Nothing, 1},
+                      FirstLoad{"HiddenAtEachRequest", false, true, BeforeTheLoad::Nothing, 0},
+                      FirstLoad{"HiddenByTheGame", false, false, BeforeTheLoad::Hide, 0},
+                      FirstLoad{"HiddenByTheGameDespiteAutomaticShow", true, false, BeforeTheLoad::Hide, 0},
+                      FirstLoad{"HiddenThenShownByTheGame", false, false, BeforeTheLoad::HideThenShow, 1}),
+    [](const ::testing::TestParamInfo<FirstLoad>& info) { return std::string(info.param.name); });
 
 TEST_F(BannerTest, AHiddenRequestWaitsForTheGameAndAShowBeforeTheLoadAsksAgain) {
     AdsManager& ads = MakeAds([](AdConfigData& c) { c.admobConfig->IsHideWhenRequest = true; }, false);
@@ -44,6 +80,19 @@ TEST_F(BannerTest, RemoveAdsDestroysTheBannersAndKeepsThemAway) {
     EXPECT_FALSE(ads.admob().banner().hasView()) << "no banner is requested";
 }
 
+TEST_F(BannerTest, AFailingBannerRetriesEveryDelayForAsLongAsItFails) {
+    AdsManager& ads = MakeAds([](AdConfigData& c) {
+        c.admobConfig->AndroidAppInfos[0].BannerId = "dry";
+        c.timeDelayRequestAd = 15;
+    });
+    const int loads = sdk().loads(AdFormat::Banner);
+    for (int retry = 1; retry <= 4; ++retry) {
+        world.StepSeconds(15);
+        EXPECT_EQ(sdk().loads(AdFormat::Banner), loads + retry);
+    }
+    EXPECT_FALSE(ads.ShowBannerAds());
+}
+
 TEST_F(BannerTest, TheBannerHeightFollowsTheScreenAndSidePositionsGoToTheCentre) {
     AdsManager& ads = MakeAds({}, false);
     const struct {
@@ -57,6 +106,20 @@ TEST_F(BannerTest, TheBannerHeightFollowsTheScreenAndSidePositionsGoToTheCentre)
     EXPECT_EQ(AdmobAdapter::PositionOf(EAdPosition::CenterRight), AdPosition::Center);
     EXPECT_EQ(AdmobAdapter::PositionOf(EAdPosition::CenterLeft), AdPosition::Center);
     EXPECT_EQ(AdmobAdapter::PositionOf(EAdPosition::TopRight), AdPosition::TopRight);
+}
+
+TEST_F(BannerTest, TheMediumBannerIsMadeHiddenAndShowsOnlyWhenAsked) {
+    // No standard banner, which would show itself on load and be counted too.
+    AdsManager& ads = MakeAds([](AdConfigData& c) { c.admobConfig->AndroidAppInfos[0].BannerId = ""; });
+    ASSERT_TRUE(ads.IsBannerMediumAdsReady());
+    EXPECT_EQ(sdk().visibleBanners(), 0);
+    EXPECT_TRUE(ads.ShowBannerMediumAds());
+    EXPECT_EQ(sdk().visibleBanners(), 1);
+    EXPECT_TRUE(ads.HideBannerMediumAds());
+    EXPECT_TRUE(ads.DestroyBannerMediumAds());
+    EXPECT_FALSE(ads.IsBannerMediumAdsReady());
+    EXPECT_FALSE(ads.ShowBannerMediumAds()) << "with no view it asks for a new one";
+    EXPECT_TRUE(ads.IsBannerMediumAdsReady());
 }
 
 }  // namespace
