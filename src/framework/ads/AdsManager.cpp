@@ -4,6 +4,7 @@
 #include "framework/ads/AdRevenue.h"
 #include "framework/core/OrrinConfigData.h"
 #include "framework/core/OrrinCoreManager.h"
+#include "framework/purchases/IAPManager.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/SettingsStore.h"
@@ -70,7 +71,9 @@ void AdsManager::InitAds() {
 
 bool AdsManager::IsRemoveAds() const {
     const SettingsStore* store = SettingsStore::Current();
-    return store && store->GetInt(KeyRemoveAds, 0) != 0;
+    if (store && store->GetInt(KeyRemoveAds, 0) != 0) return true;
+    const IAPManager* purchases = IAPManager::Instance();
+    return purchases && purchases->IsSubscriptionRemoveAdsActive();
 }
 
 void AdsManager::SetRemoveAds(bool isRemoveAd) {
@@ -78,6 +81,12 @@ void AdsManager::SetRemoveAds(bool isRemoveAd) {
     if (isRemoveAd) DestroyBannerAds();
     Log::Info(std::string("@LOG Orrin SetRemoveAds isRemoveAd: ") + AdLog::Bool(isRemoveAd));
     OnRemoveAds.Raise(isRemoveAd);
+}
+
+void AdsManager::IAPManager_OnBuyPurchaseSuccessed(const std::string& id, bool, const std::string&) {
+    const IAPManager* purchases = IAPManager::Instance();
+    const IAPProductInfo* product = purchases ? purchases->GetProductInfoById(id) : nullptr;
+    if (product && product->IsTypeRemoveAds()) SetRemoveAds(true);
 }
 
 // --- own handlers -------------------------------------------------------------------------------
@@ -136,6 +145,10 @@ void AdsManager::SubscribeOwnHandlers() {
     h.push_back(OnMRECAdPaidEvent.Subscribe([](EBannerAdNetwork n, const AdValue& v) {
         AdRevenue::Track(v, static_cast<int>(n), AdRevenue::MrecTypeOf(static_cast<int>(n)));
     }));
+    h.push_back(IAPManager::OnBuyPurchaseSuccessed.Subscribe(
+        [this](const std::string& id, bool modeTest, const std::string& receipt) {
+            IAPManager_OnBuyPurchaseSuccessed(id, modeTest, receipt);
+        }));
 }
 
 Routine AdsManager::IEWaitForSeconds(float delay, std::function<void()> callBack) {

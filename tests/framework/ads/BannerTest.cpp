@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ads/AdsFixture.h"
+#include "framework/purchases/IAPManager.h"
 #include "platform/engine/Screen.h"
 
 namespace henstorm::test {
@@ -78,6 +79,34 @@ TEST_F(BannerTest, RemoveAdsDestroysTheBannersAndKeepsThemAway) {
     EXPECT_FALSE(ads.ShowBannerMediumAds());
     world.StepSeconds(1);
     EXPECT_FALSE(ads.admob().banner().hasView()) << "no banner is requested";
+}
+
+TEST_F(BannerTest, ARemoveAdsProductBoughtOrSubscribedRemovesAdsAndACoinPackDoesNot) {
+    AdsManager& ads = MakeAds([](AdConfigData& c) { c.isShowBannerAd = true; });
+    GameObject& object = world->CreateObject("IAPManager", nullptr, false);
+    IAPManager& purchases = object.AddComponent<IAPManager>();
+    std::string error;
+    ASSERT_TRUE(IAPSettingInfo::Read(R"({"isTestIAP": true, "AndroidProductInfos": [
+        {"Id": "coins", "Coin": 500},
+        {"Id": "noads", "Type": 1, "nonConsumableType": 1},
+        {"Id": "vip", "Type": 2, "nonConsumableType": 1, "TimeSubscription": 60}]})",
+                                     purchases.iapSettingInfo, error))
+        << error;
+    object.SetActive(true);
+    ASSERT_EQ(sdk().visibleBanners(), 1);
+
+    IAPManager::OnBuyPurchaseSuccessed.Raise("coins", true, "");
+    EXPECT_FALSE(ads.IsRemoveAds());
+    EXPECT_EQ(sdk().visibleBanners(), 1);
+
+    purchases.BuySubscriptionCompleted("vip");
+    EXPECT_TRUE(ads.IsRemoveAds()) << "while the subscription runs";
+    EXPECT_EQ(store.GetInt("Orrin_RemoveAds"), 0) << "nothing stored for it";
+
+    IAPManager::OnBuyPurchaseSuccessed.Raise("noads", true, "");
+    EXPECT_EQ(store.GetInt("Orrin_RemoveAds"), 1);
+    EXPECT_EQ(sdk().visibleBanners(), 0) << "the banners are destroyed at once";
+    EXPECT_FALSE(ads.admob().banner().hasView());
 }
 
 TEST_F(BannerTest, AFailingBannerRetriesEveryDelayForAsLongAsItFails) {
