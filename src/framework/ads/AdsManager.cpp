@@ -69,7 +69,7 @@ void AdsManager::InitAds() {
 
 // --- remove-ads ---------------------------------------------------------------------------------
 
-bool AdsManager::IsRemoveAds() const {
+bool AdsManager::IsRemoveAds() {
     const SettingsStore* store = SettingsStore::Current();
     if (store && store->GetInt(KeyRemoveAds, 0) != 0) return true;
     const IAPManager* purchases = IAPManager::Instance();

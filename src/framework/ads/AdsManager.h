@@ -103,7 +103,8 @@ public:
     bool adsStarted() const { return adsStarted_; }
 
     // Remove-ads.
-    bool IsRemoveAds() const;
+    /// The stored flag, or a running remove-ads subscription; needs no manager.
+    static bool IsRemoveAds();
     void SetRemoveAds(bool isRemoveAd);
     void RemoveAds(bool value) { SetRemoveAds(value); }
     void IAPManager_OnBuyPurchaseSuccessed(const std::string& id, bool modeTest, const std::string& receipt);

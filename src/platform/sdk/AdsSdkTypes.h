@@ -40,6 +40,8 @@ struct RequestConfiguration {
     bool tagForChildDirectedTreatment = false;
     /// Devices that get test ads.
     std::vector<std::string> testDeviceIds;
+    /// Lets the network use one identifier across the publisher's apps (the stand-in keeps it only).
+    bool sameAppKeyEnabled = false;
 };
 
 /// One ad request; the default request asks for nothing in particular.
