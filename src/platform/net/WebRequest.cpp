@@ -50,6 +50,14 @@ std::string CheckOptions(const WebRequestOptions& options) {
 }  // namespace
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestOptions options) {
+    return Start(std::move(url), options, false);
+}
+
+std::shared_ptr<WebRequest> WebRequest::Head(std::string url, WebRequestOptions options) {
+    return Start(std::move(url), options, true);
+}
+
+std::shared_ptr<WebRequest> WebRequest::Start(std::string url, WebRequestOptions options, bool headOnly) {
     std::shared_ptr<WebRequest> request(new WebRequest());
     std::string problem = CheckUrl(url);
     if (problem.empty()) problem = CheckOptions(options);
@@ -59,7 +67,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestOptions o
     }
     request->counted_ = true;
     inFlight_.fetch_add(1, std::memory_order_acq_rel);
-    WebWorker::Submit(request, std::move(url), options);
+    WebWorker::Submit(request, std::move(url), options, headOnly);
     return request;
 }
 
@@ -74,14 +82,17 @@ long WebRequest::responseCode() const { return isDone() ? responseCode_ : 0; }
 
 const std::string& WebRequest::text() const { return isDone() ? text_ : EmptyText(); }
 
+long long WebRequest::contentLength() const { return isDone() ? contentLength_ : -1; }
+
 void WebRequest::Abort() { Finish("aborted", 0, {}); }
 
-void WebRequest::Finish(std::string error, long responseCode, std::string text) {
+void WebRequest::Finish(std::string error, long responseCode, std::string text, long long contentLength) {
     if (settled_.exchange(true, std::memory_order_acq_rel)) return;
     if (counted_) inFlight_.fetch_sub(1, std::memory_order_acq_rel);
     error_ = std::move(error);
     responseCode_ = responseCode;
     text_ = std::move(text);
+    contentLength_ = contentLength;
     done_.store(true, std::memory_order_release);
 }
 

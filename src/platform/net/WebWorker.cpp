@@ -55,20 +55,22 @@ struct WebWorker::Transfer {
         return bytes;
     }
 
-    CURLcode Configure(const std::string& url, const WebRequestOptions& options) {
+    CURLcode Configure(const std::string& url, const WebRequestOptions& options, bool headOnly) {
         CURLcode code = CURLE_OK;
         auto set = [&](CURLoption option, auto value) {
             if (code == CURLE_OK) code = curl.easy_setopt(easy, option, value);
         };
         set(CURLOPT_URL, url.c_str());
+        if (headOnly) set(CURLOPT_NOBODY, 1L);
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, maxRedirects);
         set(CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
         set(CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
-        // Refuses early when the announced length is too big; Write() catches bodies without one.
-        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+        // Refuses early when the announced length is too big; Write() catches bodies without one. A HEAD
+        // fetches no body, so its announced length is only reported.
+        if (!headOnly) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_USERAGENT, "Henstorm");
         set(CURLOPT_WRITEFUNCTION, &Transfer::Write);
@@ -96,7 +98,9 @@ struct WebWorker::Transfer {
         long status = 0;
         curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         std::string error = status >= 200 && status < 300 ? "" : "HTTP error " + std::to_string(status);
-        owner->Finish(std::move(error), status, std::move(body));
+        curl_off_t length = -1;
+        if (curl.easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK) length = -1;
+        owner->Finish(std::move(error), status, std::move(body), static_cast<long long>(length));
     }
 };
 
@@ -140,12 +144,12 @@ WebWorker& WebWorker::Instance() {
 }
 
 void WebWorker::Submit(const std::shared_ptr<WebRequest>& request, std::string url,
-                       const WebRequestOptions& options) {
+                       const WebRequestOptions& options, bool headOnly) {
     if (workerGone.load()) {
         request->Finish("web requests are shut down", 0, {});
         return;
     }
-    Instance().Enqueue(Job{request, std::move(url), options});
+    Instance().Enqueue(Job{request, std::move(url), options, headOnly});
 }
 
 void WebWorker::Enqueue(Job job) {
@@ -192,7 +196,7 @@ void WebWorker::Start(Job& job) {
         request->Finish("web request failed: could not create a transfer", 0, {});
         return;
     }
-    if (const CURLcode code = transfer->Configure(job.url, job.options); code != CURLE_OK) {
+    if (const CURLcode code = transfer->Configure(job.url, job.options, job.headOnly); code != CURLE_OK) {
         request->Finish(std::string("web request failed: ") + curl_->easy_strerror(code), 0, {});
         return;
     }

@@ -22,16 +22,17 @@ public:
     WebWorker& operator=(const WebWorker&) = delete;
     ~WebWorker();
 
-    /// Queues a GET of an already checked URL for `request`, which the worker finishes later (or at once
-    /// with an error when the worker cannot run). Any thread.
+    /// Queues a GET (or a HEAD) of an already checked URL for `request`, which the worker finishes later
+    /// (or at once with an error when the worker cannot run). Any thread.
     static void Submit(const std::shared_ptr<WebRequest>& request, std::string url,
-                       const WebRequestOptions& options);
+                       const WebRequestOptions& options, bool headOnly);
 
 private:
     struct Job {
         std::weak_ptr<WebRequest> request;
         std::string url;
         WebRequestOptions options;
+        bool headOnly = false;
     };
     struct Transfer;  // one running transfer; defined next to curl in the .cpp
     using TransferList = std::vector<std::unique_ptr<Transfer>>;

@@ -153,6 +153,27 @@ TEST_F(WebRequestTest, BodyAtTheCapIsAccepted) {
     EXPECT_EQ(request->text().size(), 4096u);
 }
 
+TEST_F(WebRequestTest, AHeadReportsTheAnnouncedLengthWithoutTheBody) {
+    const struct {
+        const char* path;
+        long long length;
+    } cases[] = {{"/big", 4096}, {"/big-chunked", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto head = WebRequest::Head(Url(c.path), {.maxBodyBytes = 1024});
+        ASSERT_TRUE(WaitUntilDone(*head));
+        EXPECT_EQ(head->error(), "") << "the cap is for bodies, and a HEAD has none";
+        EXPECT_EQ(head->contentLength(), c.length);
+        EXPECT_EQ(head->text(), "");
+    }
+    const auto missing = WebRequest::Head(Url("/missing"));
+    ASSERT_TRUE(WaitUntilDone(*missing));
+    EXPECT_EQ(missing->responseCode(), 404);
+    const auto get = WebRequest::Get(Url("/big"));
+    ASSERT_TRUE(WaitUntilDone(*get));
+    EXPECT_EQ(get->contentLength(), 4096);
+}
+
 TEST_F(WebRequestTest, SlowAnswerTimesOut) {
     const auto request = WebRequest::Get(Url("/slow"), {.totalTimeoutMs = 300});
     ASSERT_TRUE(WaitUntilDone(*request));
