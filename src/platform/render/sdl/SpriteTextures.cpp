@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/render/LoadedPictures.h"
 #include "platform/render/paint/ArtBook.h"
 #include "platform/render/sdl/TexturePixels.h"
 
@@ -57,6 +58,7 @@ const SpriteTextures::Entry* SpriteTextures::Find(const Sprite* sprite) {
     if (found == entries_.end()) {
         Entry entry;
         entry.art = art_.FindSprite(sprite->name);
+        if (!entry.art) entry.art = LoadedPictures::Instance().Find(sprite->name);
         if (!entry.art || entry.art->image.empty()) {
             Log::Warning("render: no art for sprite '" + sprite->name + "'; it is not drawn");
             entry.art = nullptr;

@@ -1,0 +1,31 @@
+// Decodes downloaded pictures with SDL_image for `PictureDecoder`, which checks their declared size first.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/render/PictureDecoder.h"
+#include "platform/render/sdl/SurfacePixels.h"
+
+namespace henstorm {
+namespace {
+
+bool Decode(std::string_view bytes, Image32& out, std::string& error) {
+    if (bytes.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) {
+        error = "the picture is too big to decode";
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!loaded) {
+        error = std::string("cannot decode the picture: ") + IMG_GetError();
+        return false;
+    }
+    const bool converted = SurfacePixels::ToImage(loaded, out, error);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+[[maybe_unused]] const bool installed = (PictureDecoder::Install(&Decode), true);
+
+}  // namespace
+}  // namespace henstorm
