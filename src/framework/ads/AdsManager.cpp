@@ -41,6 +41,7 @@ void AdsManager::OrrinCoreManager_OnDownloadOrrinConfigCompleted(const OrrinConf
               AdLog::Seconds());
     configListener_.Reset();  // settled once per run
     if (!configData.urlConfigAds.empty()) urlFileDataSetting = configData.urlConfigAds;
+    if (!configData.urlConfigWebView.empty()) urlWebViewConfig = configData.urlConfigWebView;
     const OrrinCoreManager* core = OrrinCoreManager::Instance();
     if (core && !core->IsGetConfigOnline) return InitAds();
     StartRoutine(cache_.Settle(
@@ -203,6 +204,19 @@ HENSTORM_REGISTER_COMPONENT(AdsManager, [](ComponentDeclaration<AdsManager>& d) 
     d.Field("urlFileDataSetting", &AdsManager::urlFileDataSetting);
     d.Field("fileAdConfigDefault", &AdsManager::fileAdConfigDefault);
     d.Field("adConfigData", &AdsManager::adConfigData);
+    d.Field("urlWebViewConfig", &AdsManager::urlWebViewConfig);
+    d.Field("webViewConfigAsset", &AdsManager::webViewConfigAsset);
+    d.Field("textWebViewDataDefault", &AdsManager::textWebViewDataDefault);
+    d.Field("webViewScrollController", &AdsManager::webViewScrollController);
+    d.Field("bannerWebViewTF", &AdsManager::bannerWebViewTF);
+    d.Field("scaleBannerWebView", &AdsManager::scaleBannerWebView);
+    d.Field("urlAppStoreSite", &AdsManager::urlAppStoreSite);
+    d.Field("urlAppStoreLookup", &AdsManager::urlAppStoreLookup);
+    d.Method("InitWebViewScroll", &AdsManager::InitWebViewScroll);
+    d.Method("LoadWebViewScroll", &AdsManager::LoadWebViewScroll);
+    d.Method("ShowInterstitialWebView", &AdsManager::ShowInterstitialWebView);
+    d.Method("ShowBannerWebView", &AdsManager::ShowBannerWebView);
+    d.Method("HideBannerWebView", &AdsManager::HideBannerWebView);
 })
 
 }  // namespace henstorm

@@ -14,9 +14,12 @@
 #include "framework/ads/EAdNetwork.h"
 #include "framework/ads/EAdType.h"
 #include "framework/ads/FullScreenMediation.h"
+#include "framework/ads/UIWebViewScrollController.h"
+#include "framework/ads/WebViewAds.h"
 #include "framework/core/ModuleConfigCache.h"
 #include "framework/core/SingletonMonoDontDestroy.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/scene/TextAsset.h"
 #include "platform/sdk/AdsSdkTypes.h"
@@ -91,6 +94,21 @@ public:
     const TextAsset* fileAdConfigDefault = nullptr;
     /// The configuration in force, replaced whole when a text is read.
     AdConfigData adConfigData;
+
+    // Scene data of the cross-promotion (docs/ads.md).
+    /// Address of its configuration; the remote configuration's `urlConfigWebView` replaces it.
+    std::string urlWebViewConfig;
+    /// The built-in configuration and application list, used when a fetch brings nothing that reads.
+    const TextAsset* webViewConfigAsset = nullptr;
+    const TextAsset* textWebViewDataDefault = nullptr;
+    /// The panel, and the holder of the banner row; either may be absent.
+    ComponentRef<UIWebViewScrollController> webViewScrollController;
+    ObjectRef bannerWebViewTF;
+    float scaleBannerWebView = 0.75f;
+    /// A row whose preview address holds `urlAppStoreSite` takes its icon from the App Store's lookup
+    /// service at `urlAppStoreLookup`; both empty (the default) looks nothing up.
+    std::string urlAppStoreSite;
+    std::string urlAppStoreLookup;
 
     AdsManager();
     ~AdsManager() override;
@@ -215,6 +233,17 @@ public:
     bool ShowAppOpenAd(EAppOpenAdNetwork adsType) { return appOpen_.ShowAppOpenAd(adsType); }
     void OnApplicationPause(bool pauseStatus) override { appOpen_.OnApplicationPause(pauseStatus); }
 
+    // Cross-promotion: house ads for the maker's other applications (a banner row and a panel).
+    void InitWebViewScroll() { webView_.InitWebViewScroll(); }
+    void LoadWebViewScroll() { webView_.LoadWebViewScroll(); }
+    void LoadFileDataWebView() { webView_.LoadFileDataWebView(); }
+    bool ShowInterstitialWebView() { return webView_.ShowInterstitialWebView(); }
+    bool IsBannerWebViewReady() const { return webView_.IsBannerWebViewReady(); }
+    bool ShowBannerWebView() { return webView_.ShowBannerWebView(); }
+    bool HideBannerWebView() { return webView_.HideBannerWebView(); }
+    void RowAppControllerBanner_OnDownload() { webView_.RowAppControllerBanner_OnDownload(); }
+    WebViewAds& webView() { return webView_; }
+
     /// Opens or closes the app-open guard (closing at once, reopening 0.25 s of real time later).
     void CanShowAppOpen(bool value) { guard_.Set(value); }
     bool canShowAppOpen() const { return guard_.open(); }
@@ -243,6 +272,7 @@ private:
     FullScreenMediation fullScreen_{*this};
     BannerMediation banners_{*this};
     AppOpenMediation appOpen_{*this};
+    WebViewAds webView_{*this};
     AppOpenGuard guard_;
     AdmobAdapter admob_{*this};
     AdStats stats_;

@@ -17,6 +17,21 @@ bool WebAddress::IsWeb(std::string_view address) {
            (scheme == "http" || scheme == "https");
 }
 
+std::string WebAddress::Escape(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            escaped.push_back(static_cast<char>(c));
+        } else {
+            escaped.push_back('%');
+            escaped.push_back(kHex[c >> 4]);
+            escaped.push_back(kHex[c & 15]);
+        }
+    }
+    return escaped;
+}
+
 std::string WebAddress::Join(std::string base, std::string_view path) {
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base + std::string(path);

@@ -15,6 +15,8 @@ public:
     static bool IsWeb(std::string_view address);
     /// `base` + `path`, without a doubled '/'.
     static std::string Join(std::string base, std::string_view path);
+    /// `text` percent-encoded for a query value: everything but letters, digits and "-_.~".
+    static std::string Escape(std::string_view text);
 };
 
 }  // namespace henstorm

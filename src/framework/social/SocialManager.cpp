@@ -5,6 +5,7 @@
 
 #include "framework/core/OrrinCoreManager.h"
 #include "framework/core/VoskMobileUtils.h"
+#include "framework/core/WebAddress.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -295,20 +296,7 @@ std::string SocialManager::GetBodyContent() const {
            device.uniqueIdentifier() + "\n";
 }
 
-std::string SocialManager::EscapeURL(const std::string& url) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (unsigned char c : url) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            escaped.push_back(static_cast<char>(c));
-        } else {
-            escaped.push_back('%');
-            escaped.push_back(kHex[c >> 4]);
-            escaped.push_back(kHex[c & 15]);
-        }
-    }
-    return escaped;
-}
+std::string SocialManager::EscapeURL(const std::string& url) { return WebAddress::Escape(url); }
 
 // ---- Social-network placeholders ----
 
