@@ -13,7 +13,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
-#include "platform/net/WebRequest.h"
 #include "platform/sdk/SdkServices.h"
 
 namespace henstorm {
@@ -33,9 +32,7 @@ std::string TimeZoneText() {
 
 // The body of a successful GET of `url`, "" otherwise.
 Routine Fetch(std::string url, std::string& text) {
-    const auto request = WebRequest::Get(std::move(url), WebFetch::Options());
-    co_await WaitUntil([request] { return request->isDone(); });
-    text = request->error().empty() ? request->text() : std::string();
+    co_await WebFetch::AsyncGetDataFromUrl(std::move(url), [&text](const std::string& body) { text = body; });
 }
 
 }  // namespace

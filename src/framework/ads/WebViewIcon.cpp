@@ -17,7 +17,7 @@ namespace henstorm {
 namespace {
 
 Routine Await(const std::shared_ptr<WebRequest>& request) {
-    co_await WaitUntil([request] { return request->isDone(); });
+    co_await WaitUntil([&request] { return request->isDone(); });
 }
 
 // The first result's "artworkUrl60" of a lookup answer, when it is a web address.

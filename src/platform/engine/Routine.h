@@ -126,7 +126,9 @@ struct WaitForEndOfFrame : BasicWait<WaitKind::EndOfFrame> {};
 /// Resumes after the next fixed step's physics and trigger callbacks.
 struct WaitForFixedStep : BasicWait<WaitKind::FixedStep> {};
 
-/// Resumes on the first frame on which `predicate()` is true (checked with the frame waits).
+/// Resumes on the first frame on which `predicate()` is true (checked with the frame waits). Capture by
+/// reference: GCC 12 destroys a co_await's temporaries once too often, so a predicate holding a copy of a
+/// shared_ptr would drop one reference too many.
 template <class Predicate>
 struct WaitUntil {
     Predicate predicate;
