@@ -80,7 +80,10 @@ bool AdShowcase::TryShow() {
         case Format::AppOpen:
             return ads->IsAppOpenAdsReady() && ads->ShowAppOpenAds();
         case Format::HouseBanner:
-            return ads->IsBannerWebViewReady() && ads->ShowBannerWebView();
+            // In the banner's place: a screen showing a house banner hides the network's.
+            if (!ads->IsBannerWebViewReady() || !ads->ShowBannerWebView()) return false;
+            ads->HideBannerAds();
+            return true;
         case Format::HousePanel:
             return ads->webView().isLoadWebViewCompleted && ads->ShowInterstitialWebView();
     }

@@ -178,6 +178,7 @@ def main_scene():
         {"type": "DecoInMain", "enemy_deco": chickens, "EndlessBtn": ref(endless, "Button"),
          "UnlockGameObj": ref(lock), "SpinWheelObj": ref(wheel), "GoldText": ref(menu + ".gold.text", "Text"),
          "VibrateOnObj": ref(vibrate + ".on"), "VibrateOffObj": ref(vibrate + ".off")}])
+    f.add("banner", name="Banner", components=[{"type": "SceneBanner"}])
     return f
 
 

@@ -195,6 +195,9 @@ public:
         banners_.SetOrderBannerAds(adNetworks);
     }
     bool IsBannerAdsReady() { return banners_.IsBannerAdsReady(); }
+    /// The banner view (AdMob's, the one network served) has loaded an ad, so a show puts it on screen
+    /// rather than asking for a new one.
+    bool IsBannerAdsLoaded() { return admob_.banner().loaded(); }
     bool ShowBannerAds(const std::vector<EBannerAdNetwork>& adNetworks = {}) {
         return banners_.ShowBannerAds(adNetworks);
     }
