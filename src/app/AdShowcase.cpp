@@ -13,14 +13,15 @@ namespace {
 
 using Format = AdShowcase::Format;
 
-constexpr std::array<std::pair<const char*, Format>, 8> kNames = {{{"banner", Format::Banner},
-                                                                   {"mediumBanner", Format::MediumBanner},
-                                                                   {"interstitial", Format::Interstitial},
-                                                                   {"rewarded", Format::Rewarded},
-                                                                   {"rewardedInterstitial", Format::RewardedInterstitial},
-                                                                   {"appOpen", Format::AppOpen},
-                                                                   {"houseBanner", Format::HouseBanner},
-                                                                   {"housePanel", Format::HousePanel}}};
+constexpr std::array<std::pair<const char*, Format>, 8> kNames = {
+    {{"banner", Format::Banner},
+     {"mediumBanner", Format::MediumBanner},
+     {"interstitial", Format::Interstitial},
+     {"rewarded", Format::Rewarded},
+     {"rewardedInterstitial", Format::RewardedInterstitial},
+     {"appOpen", Format::AppOpen},
+     {"houseBanner", Format::HouseBanner},
+     {"housePanel", Format::HousePanel}}};
 
 const char* NameOf(Format format) {
     for (const auto& [name, member] : kNames)

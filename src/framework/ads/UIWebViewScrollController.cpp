@@ -81,12 +81,13 @@ void UIWebViewScrollController::HandleBtnClose_Click() {
     HideWebViewScroll();
 }
 
-HENSTORM_REGISTER_COMPONENT(UIWebViewScrollController, [](ComponentDeclaration<UIWebViewScrollController>& d) {
-    d.Field("rowTemplate", &UIWebViewScrollController::rowTemplate);
-    d.Field("rectContent", &UIWebViewScrollController::rectContent);
-    d.Field("rectBackgroundViewport", &UIWebViewScrollController::rectBackgroundViewport);
-    d.Field("rectFrontgroundViewport", &UIWebViewScrollController::rectFrontgroundViewport);
-    d.Field("btnClose", &UIWebViewScrollController::btnClose);
-})
+HENSTORM_REGISTER_COMPONENT(
+    UIWebViewScrollController, [](ComponentDeclaration<UIWebViewScrollController>& d) {
+        d.Field("rowTemplate", &UIWebViewScrollController::rowTemplate);
+        d.Field("rectContent", &UIWebViewScrollController::rectContent);
+        d.Field("rectBackgroundViewport", &UIWebViewScrollController::rectBackgroundViewport);
+        d.Field("rectFrontgroundViewport", &UIWebViewScrollController::rectFrontgroundViewport);
+        d.Field("btnClose", &UIWebViewScrollController::btnClose);
+    })
 
 }  // namespace henstorm

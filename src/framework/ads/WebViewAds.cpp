@@ -127,7 +127,8 @@ bool WebViewAds::ShowBannerWebView() {
     GameObject* holder = manager_.bannerWebViewTF.Get();
     UIRowAppController* row = BannerRow();
     const auto pick = [this] {
-        return &webViewRowDatas[static_cast<std::size_t>(Random::Range(0, int(webViewRowDatas.size()) - 1))];
+        return &webViewRowDatas[static_cast<std::size_t>(
+            ServiceRandom::Range(0, int(webViewRowDatas.size()) - 1))];
     };
     const WebViewRowData* picked = pick();
     for (int again = 0; again < kRepicks && !picked->IsCorrectData(); ++again) picked = pick();

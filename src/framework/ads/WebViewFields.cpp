@@ -17,8 +17,8 @@ void Skip(const std::string& where, const char* name, const std::string& why) {
 
 }  // namespace
 
-void WebViewFields::Text(const nlohmann::json& object, const char* name, std::string& out, std::size_t maxBytes,
-                         const std::string& where) {
+void WebViewFields::Text(const nlohmann::json& object, const char* name, std::string& out,
+                         std::size_t maxBytes, const std::string& where) {
     if (!object.contains(name)) return;
     std::string value;
     JsonValue::ReadMember(object, name, value);
@@ -32,8 +32,7 @@ void WebViewFields::Address(const nlohmann::json& object, const char* name, std:
     if (!object.contains(name)) return;
     std::string value;
     JsonValue::ReadMember(object, name, value);
-    if (!value.empty() && !WebAddress::IsWeb(value))
-        return Skip(where, name, "not an http or https address");
+    if (!value.empty() && !WebAddress::IsWeb(value)) return Skip(where, name, "not an http or https address");
     out = std::move(value);
 }
 

@@ -42,9 +42,8 @@ std::string WebViewIcon::AppStoreId(std::string_view linkPreview) {
     if (id == std::string::npos) return "";
     segment.erase(id, 2);
     segment = segment.substr(0, segment.find('?'));
-    const bool digits = !segment.empty() && std::all_of(segment.begin(), segment.end(), [](unsigned char c) {
-        return std::isdigit(c) != 0;
-    });
+    const bool digits = !segment.empty() && std::all_of(segment.begin(), segment.end(),
+                                                        [](unsigned char c) { return std::isdigit(c) != 0; });
     return digits ? segment : "";
 }
 

@@ -14,12 +14,18 @@ std::string WebViewRequestData::CreateRequestLink() const {
         if (link.back() == '/') link.pop_back();
         const WebViewConfigData& c = webViewConfigData;
         const std::initializer_list<std::pair<const char*, std::string>> parameters = {
-            {"?random=", std::to_string(c.random)}, {"&username=", c.username},
-            {"&idfa=", c.idfa},                     {"&devicename=", devicename},
-            {"&width=", std::to_string(width)},     {"&height=", std::to_string(height)},
-            {"&timezone=", timezone},               {"&cname=", cname},
-            {"&ccountry=", ccountry},               {"&ccountrycode=", ccountrycode},
-            {"&cnetworkcode=", cnetworkcode},       {"&language=", language},
+            {"?random=", std::to_string(c.random)},
+            {"&username=", c.username},
+            {"&idfa=", c.idfa},
+            {"&devicename=", devicename},
+            {"&width=", std::to_string(width)},
+            {"&height=", std::to_string(height)},
+            {"&timezone=", timezone},
+            {"&cname=", cname},
+            {"&ccountry=", ccountry},
+            {"&ccountrycode=", ccountrycode},
+            {"&cnetworkcode=", cnetworkcode},
+            {"&language=", language},
             {"&region=", region}};
         // Values are encoded: one holding "&" or "#" would otherwise change what the server is asked.
         for (const auto& [name, value] : parameters) link += name + WebAddress::Escape(value);

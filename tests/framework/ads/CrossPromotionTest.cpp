@@ -28,7 +28,8 @@ std::string Png() {
 class CrossPromotionTest : public AdsFixture {
 protected:
     CrossPromotionTest() {
-        server.Answer("/config", R"({"activeAds": true, "linkRequestAndroid": ")" + server.Url("/apps/") + R"("})");
+        server.Answer("/config",
+                      R"({"activeAds": true, "linkRequestAndroid": ")" + server.Url("/apps/") + R"("})");
         server.Answer("/a.png", Png());
         server.Answer("/c.png", Png());
         server.Answer("/lookup", R"({"results": [{"artworkUrl60": ")" + server.Url("/c.png") + R"("}]})");
@@ -38,7 +39,8 @@ protected:
     std::string ThreeApps() const {
         return R"([{"id": "a", "offname": "Alpha", "image": ")" + server.Url("/a.png") +
                R"(", "link": "https://store.example/alpha"},
-                   {"id": "b", "offname": "Broken", "image": ")" + server.Url("/gone.png") + R"("},
+                   {"id": "b", "offname": "Broken", "image": ")" +
+               server.Url("/gone.png") + R"("},
                    {"id": "c", "offname": "Chess", "description": "Mate in two",
                     "linkPreview": "https://apps.example/us/app/chess/id123456789?mt=8",
                     "link": "https://store.example/chess"}])";
@@ -175,7 +177,8 @@ TEST_F(CrossPromotionTest, EveryThirdCloseOfThePanelFetchesTheListAgain) {
 
 TEST_F(CrossPromotionTest, OffOrUnreachableTheFeatureStaysOffAndTheBuiltInTextsStandIn) {
     // The server's configuration switches it off: no list is asked for.
-    server.Answer("/config", R"({"activeAds": false, "linkRequestAndroid": ")" + server.Url("/apps") + R"("})");
+    server.Answer("/config",
+                  R"({"activeAds": false, "linkRequestAndroid": ")" + server.Url("/apps") + R"("})");
     AdsManager& ads = MakeHouseAds();
     ads.LoadWebViewScroll();
     for (int i = 0; i < 200 && server.Gets("/config") == 0; ++i) {

@@ -23,7 +23,9 @@ TEST(WebViewDataTest, AConfigurationReadsStrictlyAndSkipsWhatItCannotUse) {
         << error;
     EXPECT_EQ(config.linkRequestAndroid, "https://promo.example/apps/");
     EXPECT_EQ(config.linkRequestIos, "") << "not a web address: skipped";
-    EXPECT_TRUE(log.Has("Orrin AdsManager cross-promotion configuration: linkRequestIos: not an http or https address; skipped"));
+    EXPECT_TRUE(
+        log.Has("Orrin AdsManager cross-promotion configuration: linkRequestIos: not an http or https "
+                "address; skipped"));
     EXPECT_EQ(config.random, 1'000'000) << "clamped";
     EXPECT_EQ(config.username, "ann");
     EXPECT_TRUE(config.activeAds);
@@ -85,7 +87,8 @@ TEST(WebViewDataTest, TheRequestAddressDropsOneSlashAndEncodesItsValues) {
     const std::string link = request.CreateRequestLink();
     EXPECT_EQ(link.rfind("https://promo.example/apps?random=10&username=&idfa=&devicename=&width=375", 0), 0u)
         << link;
-    EXPECT_NE(link.find("&timezone=-8&cname=&ccountry=US&ccountrycode=310&cnetworkcode=300"), std::string::npos);
+    EXPECT_NE(link.find("&timezone=-8&cname=&ccountry=US&ccountrycode=310&cnetworkcode=300"),
+              std::string::npos);
 
     request.webViewConfigData.username = "a&b=c #1";
     request.devicename = "Linux desktop";

@@ -234,7 +234,8 @@ TEST_F(WebRequestTest, NonPositiveTimeoutIsRejected) {
     const WebRequestOptions refused[] = {
         {.connectTimeoutMs = 0}, {.totalTimeoutMs = 0}, {.connectTimeoutMs = -1}, {.totalTimeoutMs = -1}};
     for (const WebRequestOptions& options : refused) {
-        SCOPED_TRACE(std::to_string(options.connectTimeoutMs) + " / " + std::to_string(options.totalTimeoutMs));
+        SCOPED_TRACE(std::to_string(options.connectTimeoutMs) + " / " +
+                     std::to_string(options.totalTimeoutMs));
         const auto request = WebRequest::Get(Url("/hello"), options);
         EXPECT_TRUE(request->isDone());
         EXPECT_NE(request->error(), "");

@@ -15,8 +15,8 @@ class ArtBook;
 class TexturePixels;
 
 /// The SDL texture of every painted sprite, made on first use from the art book (from pixels prepared
-/// beforehand when there are any, see `TexturePixels`), or else from the `LoadedPictures`, and kept. A sprite without art draws nothing
-/// and is logged once. Owns its textures; main thread.
+/// beforehand when there are any, see `TexturePixels`), or else from the `LoadedPictures`, and kept. A sprite
+/// without art draws nothing and is logged once. Owns its textures; main thread.
 class SpriteTextures {
 public:
     /// A sprite's texture with its art (size, pivot, border, pixels per unit).
