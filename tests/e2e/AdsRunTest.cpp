@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "e2e/ProgramRuns.h"
+#include "platform/render/sdl/PngFile.h"
 #include "support/LocalServer.h"
 
 namespace henstorm::test {
@@ -17,8 +18,8 @@ class AdsRunTest : public ProgramRuns {
 protected:
     /// A headless run of the test bed with `more` arguments; its summary (null when it failed).
     nlohmann::json RunTestbed(const std::vector<std::string>& more, const std::string& seconds = "1") {
-        std::vector<std::string> args = {"--headless", "--scene", "Testbed", "--seconds", seconds,
-                                         "--summary", Path("s.json")};
+        std::vector<std::string> args = {"--headless", "--scene",   "Testbed",     "--seconds",
+                                         seconds,      "--summary", Path("s.json")};
         args.insert(args.end(), more.begin(), more.end());
         std::string errors;
         EXPECT_EQ(Run(args, &errors), 0) << errors;
@@ -39,9 +40,9 @@ protected:
 TEST_F(AdsRunTest, TheAdConfigurationIsFetchedOncePerVersionAndCachedBetweenStarts) {
     LocalServer server;
     const auto announce = [&](int version) {
-        server.Answer("/config.json", nlohmann::json{{"urlConfigAds", server.Url("/ads.json")},
-                                                     {"versionAds", version}}
-                                          .dump());
+        server.Answer(
+            "/config.json",
+            nlohmann::json{{"urlConfigAds", server.Url("/ads.json")}, {"versionAds", version}}.dump());
     };
     // No banner in its orders: the summary shows whether this text is the one in force.
     server.Answer("/ads.json", R"({"adOrderAndroid": {"bannerAdsOrder": []},
@@ -87,6 +88,31 @@ TEST_F(AdsRunTest, AShownBannerPaysOnceAsABanner) {
     const std::vector<nlohmann::json> paid = Events("events.jsonl", "ad_revenue");
     ASSERT_EQ(paid.size(), 1u) << Read("events.jsonl");
     EXPECT_EQ(paid[0]["params"]["adType"], 0) << "Banner";
+}
+
+TEST_F(AdsRunTest, TheHousePanelOfTheStartUpSceneOpensOnTheListAndItsIcons) {
+    LocalServer server;
+    server.Answer("/config.json",
+                  nlohmann::json{{"IsDebug", true}, {"urlConfigWebView", server.Url("/house.json")}}.dump());
+    server.Answer("/house.json",
+                  nlohmann::json{{"activeAds", true}, {"linkRequestAndroid", server.Url("/apps")}}.dump());
+    server.Answer("/apps", nlohmann::json::array({{{"id", "egg"},
+                                                   {"offname", "Egg Drop"},
+                                                   {"image", server.Url("/egg.png")},
+                                                   {"link", "https://store.example/egg"}}})
+                               .dump());
+    std::string icon, error;
+    ASSERT_TRUE(PngFile::Encode(Image32(8, 8), icon, error)) << error;
+    server.Answer("/egg.png", icon);
+    ASSERT_TRUE(RunTestbed({"--config-url", server.Url("/config.json"), "--show-ad", "housePanel", "--log",
+                            Path("log.txt")},
+                           "3")
+                    .is_object());
+    const std::string log = Read("log.txt");
+    EXPECT_NE(log.find("AsynLoadContentWebView Completed!"), std::string::npos) << log;
+    EXPECT_NE(log.find("--show-ad: showing housePanel"), std::string::npos);
+    EXPECT_EQ(server.Gets("/apps"), 1);
+    EXPECT_EQ(server.Gets("/egg.png"), 2) << "a HEAD, then the picture";
 }
 
 TEST_F(AdsRunTest, AnUnknownAdFormatIsRefusedWithOneLine) {
