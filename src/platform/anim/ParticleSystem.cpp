@@ -11,8 +11,8 @@
 namespace henstorm {
 
 void ParticleSystem::Awake() {
-    // Seeded from the object's identity: reproducible in a seeded run, different between systems.
-    random_.Seed(handle().index);
+    // Reproducible in a seeded run, different between systems, and apart from the game's draws.
+    random_.Seed(gameObject().world().NextSceneSeed());
 }
 
 void ParticleSystem::OnEnable() {

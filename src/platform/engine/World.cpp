@@ -507,6 +507,7 @@ bool World::LoadSceneNow(int buildIndex, std::string* error) {
         currentWorld = this;
         UnloadScene();
         activeScene_ = {sceneSource_->NameAt(buildIndex), buildIndex};
+        sceneSeeds_ = 0;
         bool ok = sceneSource_->Build(buildIndex, *this, message);
         currentWorld = previous ? previous : this;
         if (ok) {

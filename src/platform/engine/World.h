@@ -56,6 +56,9 @@ public:
     RandomGenerator& serviceRandom() { return serviceRandom_; }
     /// Seeds both streams from one run seed.
     void SeedRandom(std::uint64_t seed);
+    /// 1, 2, 3, ... for the generators objects own (a particle system's), counted from each scene
+    /// load: an object's seed then depends on its scene alone, not on what earlier scenes left alive.
+    std::uint64_t NextSceneSeed() { return ++sceneSeeds_; }
     RoutineScheduler& routines() { return routines_; }
 
     /// Modules are owned by the world and keep their order.
@@ -191,6 +194,7 @@ private:
     Clock clock_;
     RandomGenerator random_;
     RandomGenerator serviceRandom_;
+    std::uint64_t sceneSeeds_ = 0;
     RoutineScheduler routines_{clock_};
     struct ModuleLookup {
         bool known = false;
