@@ -26,19 +26,18 @@ double GameMedia::PaintArt(float pixelScale, bool pixels) {
 double GameMedia::LoadSounds() {
     const auto start = std::chrono::steady_clock::now();
     sounds_.Load();
-    soundsLoaded_ = true;
     return MillisecondsSince(start);
 }
 
 PcmSource GameMedia::samples() const {
     return [this](const AudioClip& clip) -> const Pcm* {
         // A clip renders on a worker when first played; its voice picks the samples up once they exist.
-        return soundsLoaded_ ? sounds_.Request(clip.name) : nullptr;
+        return sounds_.Request(clip.name);
     };
 }
 
 PcmSource GameMedia::renderedSamples() const {
-    return [this](const AudioClip& clip) -> const Pcm* { return soundsLoaded_ ? sounds_.Find(clip.name) : nullptr; };
+    return [this](const AudioClip& clip) { return sounds_.Find(clip.name); };
 }
 
 }  // namespace henstorm

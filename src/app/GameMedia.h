@@ -8,17 +8,17 @@
 namespace henstorm {
 
 /// The program's pictures and sounds: the art book, painted at a scale that suits the output, and
-/// the sound book, whose clips render in the background. Sound loading is separate from painting so
-/// a window can show its first frame before the sounds exist; until they do, voices play silently.
-/// Owns both books; main thread.
+/// the sound book, whose clips render in the background when first played (until then their voices
+/// play silently). Both load before the first scene, whose files may name only what they make; the
+/// sound recipes are read on the main thread while the art paints. Owns both books; main thread.
 class GameMedia {
 public:
     /// Paints every sprite at `pixelScale` times the recipes' sizes and prepares its texture pixels
     /// (without `pixels`, for a run that draws nothing, reads only their sizes); returns the
     /// milliseconds taken. May run on a worker while the main thread does other work.
     double PaintArt(float pixelScale, bool pixels = true);
-    /// Reads the sound recipes (setting every clip's length) and leaves the samples rendering on
-    /// worker threads; returns the milliseconds the reading took.
+    /// Reads the sound recipes (making every clip, with its length), rendering nothing; before anything
+    /// asks for samples. Returns the milliseconds the reading took.
     double LoadSounds();
 
     const ArtBook& art() const { return art_; }
@@ -33,7 +33,6 @@ private:
     ArtBook art_;
     TexturePixels texturePixels_;
     SoundBook sounds_;
-    bool soundsLoaded_ = false;
 };
 
 }  // namespace henstorm

@@ -171,10 +171,9 @@ bool Program::Start(std::string& error) {
     if (window && window->Open(windowOptions, noWindowReason_)) window_ = std::move(window);
     if (!window_) options_.headless = true;
     windowMilliseconds_ = MillisecondsSince(windowStart);
-    if (options_.headless) {
-        // Headless runs know every clip's length before the first frame, so they replay exactly.
-        soundMilliseconds_ = media_.LoadSounds();
-    }
+    // Read while the art paints: scenes may name only clips the recipes make, and a run that knows every
+    // clip's length from the first frame replays exactly.
+    soundMilliseconds_ = media_.LoadSounds();
     artMilliseconds_ = painting.valid() ? painting.get() : media_.PaintArt(artScale, drawing);
     if (options_.headless && !options_.screenshot.empty()) {
         offscreen_ = std::make_unique<OffscreenSurface>(options_.width, options_.height);
@@ -302,11 +301,7 @@ bool Program::RunWindow(std::string& error) {
     std::unique_ptr<Screenshot> screenshot = MakeScreenshot();
     WindowLoop loop(*world_, *window_, *renderer_, input_.windowInput(), input_.autopilot(), screenshot.get(),
                     RunLimit(options_.seconds, options_.frames, false), input_.replay(), &watch_);
-    return loop.Run(error, [this] {
-        NoteFirstFrame();
-        // Sounds load once the first frame is on screen; until their samples exist voices play silently.
-        soundMilliseconds_ = media_.LoadSounds();
-    });
+    return loop.Run(error, [this] { NoteFirstFrame(); });
 }
 
 bool Program::WriteRecording(std::string& error) const {

@@ -8,6 +8,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/StandardWorld.h"
 #include "platform/store/SettingsModule.h"
+#include "support/GameAssets.h"
 
 namespace henstorm::test {
 
@@ -20,9 +21,11 @@ public:
         world_.random().Seed(seed);
     }
 
-    /// A world with input, physics, pool (when the folder has pool.json), tweens and audio.
+    /// A world with input, physics, pool (when the folder has pool.json), tweens and audio, in which the
+    /// game's sprites and clips exist.
     static std::unique_ptr<TestWorld> WithModules(const std::string& assetRoot = HENSTORM_ASSET_DIR,
                                                   std::uint64_t seed = 1, bool pool = false) {
+        MakeGameSpritesAndClips();
         auto test = std::make_unique<TestWorld>(seed);
         auto input = std::make_unique<ScriptedInput>();
         test->input_ = input.get();

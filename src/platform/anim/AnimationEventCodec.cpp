@@ -43,6 +43,8 @@ Applier<AnimationEvent> FieldCodec<AnimationEvent>::Decode(const nlohmann::json&
             event.time = static_cast<float>(time);
         } else if (name == "method") {
             event.method = item.get<std::string>();
+            FieldContext::PathScope scope(context, ".method");
+            context.RequireMethod(event.method);
         } else if (name == "arg") {
             if (!ReadArg(item, context, event.arg)) return nullptr;
         } else {

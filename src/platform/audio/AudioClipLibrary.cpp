@@ -5,11 +5,11 @@
 namespace henstorm {
 namespace {
 
-// Scene fields name clips; this library makes them.
+// Scene fields name clips; only those the sound book (or code) has made exist, so a misspelt name
+// fails the file.
 [[maybe_unused]] const bool installed = (
-    NamedAssetLookup<AudioClip>::get = [](std::string_view name) -> const AudioClip& {
-        return AudioClipLibrary::Instance().Get(name);
-    },
+    NamedAssetLookup<AudioClip>::find =
+        [](std::string_view name) { return AudioClipLibrary::Instance().Find(name); },
     true);
 
 }  // namespace

@@ -15,6 +15,8 @@ public:
     static AudioClipLibrary& Instance();
     /// The clip with this name, made on first use with a default length of 1 s.
     const AudioClip& Get(std::string_view name);
+    /// The clip with this name if it has been made (by the sound book's load, `SetLength` or `Get`), else
+    /// nullptr; scene files may name only these.
     const AudioClip* Find(std::string_view name) const;
     /// Sets a clip's length (the synthesiser, when it makes the samples; tests).
     void SetLength(std::string_view name, float seconds);

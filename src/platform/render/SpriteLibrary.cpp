@@ -5,11 +5,11 @@
 namespace henstorm {
 namespace {
 
-// Scene fields name sprites; this library makes them.
+// Scene fields name sprites; only those the art book (or code) has made exist, so a misspelt name
+// fails the file.
 [[maybe_unused]] const bool installed = (
-    NamedAssetLookup<Sprite>::get = [](std::string_view name) -> const Sprite& {
-        return SpriteLibrary::Instance().Get(name);
-    },
+    NamedAssetLookup<Sprite>::find =
+        [](std::string_view name) { return SpriteLibrary::Instance().Find(name); },
     true);
 
 }  // namespace

@@ -15,6 +15,8 @@ public:
     static SpriteLibrary& Instance();
     /// The sprite with this name, made on first use (the art back-end paints it when it draws).
     const Sprite& Get(std::string_view name);
+    /// The sprite with this name if it has been made (by the art book's load, `SetSize` or `Get`), else
+    /// nullptr; scene files may name only these.
     const Sprite* Find(std::string_view name) const;
     /// Sets the size of a sprite (the art back-end, when it paints).
     void SetSize(std::string_view name, Vector2 size);

@@ -47,6 +47,20 @@ bool ReadNumbers(const nlohmann::json& value, FieldContext& context, std::size_t
     return true;
 }
 
+// Reads `{"<key>": name}` (or null) into the asset its lookup knows by that name.
+template <class Asset>
+Applier<const Asset*> DecodeNamedAsset(const nlohmann::json& value, FieldContext& context, const char* key) {
+    std::string name;
+    bool present = false;
+    if (!ReadNamed(value, key, context, name, present)) return nullptr;
+    if (!present) return AssignValue<const Asset*>(nullptr);
+    const auto find = NamedAssetLookup<Asset>::find;
+    if (!find) return context.Fail(std::string("this program has no ") + key + "s");
+    const Asset* asset = find(name);
+    if (!asset) return context.Fail(std::string("unknown ") + key + " " + JsonPreview::Quoted(name));
+    return AssignValue(asset);
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -130,20 +144,12 @@ Applier<const Prefab*> FieldCodec<const Prefab*>::Decode(const nlohmann::json& v
 }
 
 Applier<const Sprite*> FieldCodec<const Sprite*>::Decode(const nlohmann::json& value, FieldContext& context) {
-    std::string name;
-    bool present = false;
-    if (!ReadNamed(value, "sprite", context, name, present)) return nullptr;
-    if (present && !NamedAssetLookup<Sprite>::get) return context.Fail("this program has no sprites");
-    return AssignValue(present ? &NamedAssetLookup<Sprite>::get(name) : nullptr);
+    return DecodeNamedAsset<Sprite>(value, context, "sprite");
 }
 
 Applier<const AudioClip*> FieldCodec<const AudioClip*>::Decode(const nlohmann::json& value,
                                                                FieldContext& context) {
-    std::string name;
-    bool present = false;
-    if (!ReadNamed(value, "clip", context, name, present)) return nullptr;
-    if (present && !NamedAssetLookup<AudioClip>::get) return context.Fail("this program has no sounds");
-    return AssignValue(present ? &NamedAssetLookup<AudioClip>::get(name) : nullptr);
+    return DecodeNamedAsset<AudioClip>(value, context, "clip");
 }
 
 Applier<const TextAsset*> FieldCodec<const TextAsset*>::Decode(const nlohmann::json& value,

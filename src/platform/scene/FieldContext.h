@@ -35,6 +35,9 @@ public:
     /// Records that the object at `objectIndex` must carry a component of `type` (checked once every
     /// object of the file has been read).
     virtual void RequireComponent(int objectIndex, const ComponentType& type) = 0;
+    /// Records that the object being read must carry a component declaring the callable method `method`
+    /// (an animation event calls it on its own object; checked once every object has been read).
+    virtual void RequireMethod(std::string method) = 0;
     /// The template with this name, loading it if needed; nullptr with `error` set when it does not load.
     virtual const Prefab* TemplateNamed(std::string_view name, std::string& error) = 0;
 

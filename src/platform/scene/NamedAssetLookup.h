@@ -9,8 +9,9 @@ namespace henstorm {
 /// scene reader does not reach up into it. A scene read without one fails on the field.
 template <class Asset>
 struct NamedAssetLookup {
-    /// The asset of that name, made on first use; the reference lives as long as the process.
-    static inline const Asset& (*get)(std::string_view name) = nullptr;
+    /// The asset of that name, or nullptr when none is known by it (a file naming it does not load);
+    /// the asset lives as long as the process.
+    static inline const Asset* (*find)(std::string_view name) = nullptr;
 };
 
 }  // namespace henstorm

@@ -99,8 +99,10 @@ bool SceneParser::Read(std::string_view text) {
         return Fail("refused: more than " + std::to_string(kMaxObjects) + " objects in one file");
     if (!ReadIds(objects)) return false;
     description_->objects.resize(objects.size());
-    for (std::size_t i = 0; i < objects.size(); ++i)
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        objectIndex_ = static_cast<int>(i);
         if (!ReadObject(objects[i], description_->objects[i])) return false;
+    }
     location_ = {};
     return CheckHierarchy() && CheckRequirements();
 }
@@ -298,17 +300,35 @@ bool SceneParser::CheckRequirements() {
         error_ = Describe(r.where, "object " + Quoted(target.id) + " has no " + r.type->name());
         return false;
     }
+    for (const MethodRequirement& r : methodRequirements_) {
+        const ObjectDescription& target = description_->objects[static_cast<std::size_t>(r.object)];
+        if (HasMethod(target, r.method)) continue;
+        error_ = Describe(r.where, "no component of object " + Quoted(target.id) + " declares a method " +
+                                       Quoted(r.method) + " for this animation event");
+        return false;
+    }
     return true;
 }
 
-bool SceneParser::HasComponent(const ObjectDescription& object, const ComponentType& type) const {
+bool SceneParser::AnyComponentOf(const ObjectDescription& object,
+                                 const std::function<bool(const ComponentType&)>& test) const {
     for (const ComponentDescription& c : object.components)
-        if (c.type->IsA(type)) return true;
+        if (test(*c.type)) return true;
     if (!object.prefab) return false;
     const SceneDescription* file = templates_.DescriptionOf(*object.prefab);
-    // A template built in code cannot be looked into; its instance is checked when it is built.
+    // A template built in code cannot be looked into; its instance is checked when it is built, and an
+    // animation event's call when it fires.
     if (!file) return true;
-    return HasComponent(file->objects[static_cast<std::size_t>(file->root)], type);
+    return AnyComponentOf(file->objects[static_cast<std::size_t>(file->root)], test);
+}
+
+bool SceneParser::HasComponent(const ObjectDescription& object, const ComponentType& type) const {
+    return AnyComponentOf(object, [&type](const ComponentType& c) { return c.IsA(type); });
+}
+
+bool SceneParser::HasMethod(const ObjectDescription& object, std::string_view method) const {
+    return AnyComponentOf(object,
+                          [method](const ComponentType& c) { return c.FindMethod(method) != nullptr; });
 }
 
 int SceneParser::ObjectIndex(std::string_view id) {
@@ -320,6 +340,12 @@ void SceneParser::RequireComponent(int objectIndex, const ComponentType& type) {
     Location where = location_;
     where.field += path();
     requirements_.push_back({objectIndex, &type, std::move(where)});
+}
+
+void SceneParser::RequireMethod(std::string method) {
+    Location where = location_;
+    where.field += path();
+    methodRequirements_.push_back({objectIndex_, std::move(method), std::move(where)});
 }
 
 const Prefab* SceneParser::TemplateNamed(std::string_view name, std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -41,11 +42,17 @@ private:
         const ComponentType* type;
         Location where;
     };
+    struct MethodRequirement {
+        int object;
+        std::string method;
+        Location where;
+    };
 
     SceneParser(std::string file, FileKind kind, PrefabLibrary& templates);
 
     int ObjectIndex(std::string_view id) override;
     void RequireComponent(int objectIndex, const ComponentType& type) override;
+    void RequireMethod(std::string method) override;
     const Prefab* TemplateNamed(std::string_view name, std::string& error) override;
 
     bool Read(std::string_view text);
@@ -61,7 +68,11 @@ private:
     bool ReadValue(const nlohmann::json& value, std::string_view field, X& out);
     bool CheckHierarchy();
     bool CheckRequirements();
+    /// Whether a component of `object`, or of its template's root, passes `test`.
+    bool AnyComponentOf(const ObjectDescription& object,
+                        const std::function<bool(const ComponentType&)>& test) const;
     bool HasComponent(const ObjectDescription& object, const ComponentType& type) const;
+    bool HasMethod(const ObjectDescription& object, std::string_view method) const;
 
     /// Records the error at the current location; returns false.
     bool Fail(std::string_view message);
@@ -75,6 +86,8 @@ private:
     std::unique_ptr<SceneDescription> description_;
     std::unordered_map<std::string, int> ids_;
     std::vector<Requirement> requirements_;
+    std::vector<MethodRequirement> methodRequirements_;
+    int objectIndex_ = -1;  // the object being read
     Location location_;
     std::string error_;
 };

@@ -241,6 +241,7 @@ public:
 private:
     int ObjectIndex(std::string_view) override { return -1; }
     void RequireComponent(int, const ComponentType&) override {}
+    void RequireMethod(std::string) override {}
     const Prefab* TemplateNamed(std::string_view, std::string&) override { return nullptr; }
     GameObject* ObjectAt(int) const override { return nullptr; }
 };

@@ -6,6 +6,7 @@
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneParser.h"
+#include "support/GameAssets.h"
 #include "support/TestWorld.h"
 
 namespace henstorm::test {
@@ -22,6 +23,7 @@ constexpr const char* kScene = R"({"objects": [
 ]})";
 
 TEST(SpriteRendererTest, SceneDataSetsEveryFieldAndAnimationsDriveTheTint) {
+    MakeGameSpritesAndClips();
     TestWorld world;
     std::string error;
     PrefabLibrary templates;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/audio/AudioClipLibrary.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/AssetFolder.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/SceneLibrary.h"
@@ -21,7 +23,7 @@ constexpr const char* kSpawner = R"({"objects": [
 ]})";
 
 // Forward references, a child listed after its parent's fields name it, every field kind, a template
-// instance.
+// instance with an animation event whose receiver comes from the template.
 constexpr const char* kLevel = R"({"objects": [
   {"id": "probe", "name": "Probe", "tag": "Player",
    "transform": {"position": [1, 2], "rotationZ": 90, "scale": [2, 2, 1]},
@@ -35,13 +37,18 @@ constexpr const char* kLevel = R"({"objects": [
      "onClick": [{"ref": "target", "component": "ProbeTarget", "method": "Add", "arg": 5}]}]},
   {"id": "target", "parent": "probe", "components": [{"type": "ProbeTarget", "label": "t", "enabled": false}]},
   {"id": "spawner", "template": "Spawner", "transform": {"position": [0, 3]},
-   "overrides": {"ProbeTarget": {"label": "overridden"}}},
+   "overrides": {"ProbeTarget": {"label": "overridden"}},
+   "components": [{"type": "Animator", "controller": {"states": [{"name": "Idle",
+     "clip": {"events": [{"time": 0, "method": "Press"}]}}]}}]},
   {"id": "hidden", "active": false, "components": [{"type": "ProbeTarget"}]}
 ]})";
 
 class SceneLoaderTest : public ::testing::Test {
 protected:
     SceneLoaderTest() {
+        // The art and sound books would make these.
+        SpriteLibrary::Instance().Get("hen");
+        AudioClipLibrary::Instance().Get("cluck");
         assets.Write("prefabs/Spawner.json", kSpawner);
         assets.Write("scenes/Level.json", kLevel);
         assets.Write("scenes/Other.json", R"({"objects": [{"id": "other"}]})");
@@ -302,6 +309,27 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"id": "t", "components": [{"type": "ProbeTarget"}]})",
                 {R"(object "gm", component ProbeBehaviour, field "onClick[0].arg": expected an integer)"}},
         BadFile{"BadJson", R"(!{"objects": [{"id": "gm",]})", {"bad JSON", "line 1"}},
+        BadFile{"UnknownSprite",
+                R"({"id": "gm", "components": [{"type": "ProbeBehaviour", "sprite": {"sprite": "hne"}}]})",
+                {R"(object "gm", component ProbeBehaviour, field "sprite": unknown sprite "hne")"}},
+        BadFile{"UnknownClip",
+                R"({"id": "gm", "components": [{"type": "ProbeBehaviour", "clip": {"clip": "clukc"}}]})",
+                {R"(object "gm", component ProbeBehaviour, field "clip": unknown clip "clukc")"}},
+        BadFile{
+            "UnknownTemplateInAField",
+            R"({"id": "gm", "components": [{"type": "ProbeBehaviour", "spawn": {"template": "Spawnr"}}]})",
+            {R"(object "gm", component ProbeBehaviour, field "spawn": unknown template "Spawnr")"}},
+        BadFile{"AnimationEventWithoutAReceiverOnItsObject",
+                R"({"id": "gm", "components": [{"type": "Animator", "controller": {"states": [{"name": "A", )"
+                R"("clip": {"events": [{"time": 0.5, "method": "Press"}]}}]}}]}, )"
+                R"({"id": "t", "components": [{"type": "ProbeTarget"}]})",
+                {R"(object "gm", component Animator, field "controller)",
+                 R"(.method": no component of )"
+                 R"(object "gm" declares a method "Press" for this animation event)"}},
+        BadFile{"AnimationEventOnAnInstanceWhoseTemplateLacksTheMethod",
+                R"({"id": "w", "template": "Spawner", "components": [{"type": "Animator", "controller": )"
+                R"({"states": [{"name": "A", "clip": {"events": [{"method": "Fire"}]}}]}}]})",
+                {R"(object "w", component Animator, field "controller)", R"(declares a method "Fire")"}},
         BadFile{"DuplicateId", R"({"id": "gm"}, {"id": "gm"})", {R"(object "gm": duplicate id)"}},
         BadFile{"UnknownTemplate",
                 R"({"id": "w", "template": "Nope"})",

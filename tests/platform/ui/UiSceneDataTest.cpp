@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneDescription.h"
@@ -56,6 +57,10 @@ bool Load(World& world, const std::string& text, std::string& error) {
 }
 
 TEST(UiSceneDataTest, AMenuFromSceneDataIsWiredAndWorks) {
+    // The art and sound books would make these.
+    SpriteLibrary::Instance().Get("bar");
+    AudioClipLibrary::Instance().Get("UiSceneDataTest.whoosh");
+    AudioClipLibrary::Instance().Get("UiSceneDataTest.click");
     TestWorld world;
     std::string error;
     ASSERT_TRUE(Load(world.world(), kMenu, error)) << error;
