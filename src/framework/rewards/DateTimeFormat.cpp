@@ -77,6 +77,10 @@ std::optional<DateTimeFormat::TimePoint> DateTimeFormat::ParseExact(std::string_
                               std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
     const seconds wall = sys_days(date).time_since_epoch() + hours(hour) + minutes(minute) + seconds(second);
+    // Four digits reach past the years the clock's nanoseconds hold (1677 to 2262); a day's margin keeps
+    // any offset inside too.
+    constexpr seconds kReach = duration_cast<seconds>(TimePoint::duration::max()) - days(1);
+    if (wall > kReach || wall < -kReach) return std::nullopt;
     if (hasOffset) return TimePoint(duration_cast<TimePoint::duration>(wall - minutes(offsetMinutes)));
     // Local time: the offset in force at that wall time.
     std::tm local{};

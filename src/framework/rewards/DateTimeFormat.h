@@ -14,8 +14,8 @@ class DateTimeFormat {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    /// The instant `text` names, or nothing when it does not match `pattern` exactly or names no real
-    /// date (month 13, 31 February, hour 24).
+    /// The instant `text` names, or nothing when it does not match `pattern` exactly, names no real
+    /// date (month 13, 31 February, hour 24) or lies outside the years a `TimePoint` holds (1678 to 2261).
     static std::optional<TimePoint> ParseExact(std::string_view text, std::string_view pattern);
     /// `at` in local time as "yyyy/MM/dd HH:mm:ss".
     static std::string LocalText(TimePoint at);

@@ -158,13 +158,14 @@ TEST_F(DailyRewardsManagerTest, WithoutAnAddressTheClockReportsItCouldNotBeSet) 
     EXPECT_EQ(heard.size(), 2u);
 }
 
-TEST(DateTimeFormat, ParsesTheServicesFormatExactly) {
+TEST(DateTimeFormat, ParsesTheServicesFormatExactlyAndOnlyWhatTheClockHolds) {
     const char* format = "yyyy-MM-dd'T'HH:mmzzz";
     const auto told = DateTimeFormat::ParseExact("2024-03-01T10:15-05:00", format);
     ASSERT_TRUE(told);
     EXPECT_EQ(*told, sys_days(year(2024) / March / 1) + hours(15) + minutes(15));
     for (const char* bad : {"2024-03-01T10:15", "2024-03-01T10:15-05:00Z", "2024-02-30T10:15+00:00",
-                            "2024-03-01T24:00+00:00", "24-03-01T10:15+00:00", "2024-03-01T10:15+0500", ""})
+                            "2024-03-01T24:00+00:00", "24-03-01T10:15+00:00", "2024-03-01T10:15+0500", "",
+                            "2630-12-25T09:30-05:00", "1000-01-01T00:00+00:00"})
         EXPECT_FALSE(DateTimeFormat::ParseExact(bad, format)) << bad;
 }
 
