@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string ScratchPath(const char* what) {
-    static int counter = 0;
+    static std::atomic<int> counter{0};
     return (std::filesystem::temp_directory_path() /
             ("henstorm-child-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + what))
         .string();
