@@ -5,8 +5,6 @@
 #include <limits>
 #include <utility>
 
-
-
 namespace henstorm {
 namespace {
 
@@ -31,8 +29,16 @@ constexpr float kAbove = 0.3f;
 constexpr float kDiving = 0.5f;
 constexpr float kTurnBackHeight = 2.5f;
 constexpr float kClimbSpeed = 5.0f;
-// Pieces of the horizon over which a homing bullet is followed.
+// Pieces of the horizon over which a homing bullet is chased, and the steps its chase is followed
+// in while the ship flies (the ship covers half a unit in one).
 constexpr int kChasedPieces = 2;
+constexpr float kChaseStep = 0.06f;
+// How long a ship that has just stopped takes to set off again (a decision or two).
+constexpr float kSetOff = 0.15f;
+// Steps of the places tried around the ship, finer than the grid's: a gap in a boss's fan can be
+// narrower than the grid's spacing and still let the ship through.
+constexpr float kNudgeX = 0.08f;
+constexpr float kNudgeY = 0.12f;
 // Rounding room for the test that skips threats far from the ship's way.
 constexpr float kClearSlack = 1e-3f;
 
@@ -47,12 +53,15 @@ Vector2 PlaceAt(const SeenObject& threat, float t) {
 
 // The index range [first, end) of the ascending `values` v whose span from `from` to v meets
 // [low, high]: those past the box when `from` is short of it, or all when `from` is inside.
-std::pair<std::size_t, std::size_t> Span(const std::vector<float>& values, float from, float low, float high) {
+std::pair<std::size_t, std::size_t> Span(const std::vector<float>& values, float from, float low,
+                                         float high) {
     if (from < low)
-        return {static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), low) - values.begin()),
-                values.size()};
+        return {
+            static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), low) - values.begin()),
+            values.size()};
     if (from > high)
-        return {0, static_cast<std::size_t>(std::upper_bound(values.begin(), values.end(), high) - values.begin())};
+        return {0, static_cast<std::size_t>(std::upper_bound(values.begin(), values.end(), high) -
+                                            values.begin())};
     return {0, values.size()};
 }
 
@@ -107,14 +116,15 @@ float AutopilotBrain::CostOf(const AutopilotView& view, std::size_t index) const
     const Vector2 place = candidates_[index];
     const float dy = place.y - tuning_.preferredY;
     return dangers_[index] - AimReward(view, place) - PickupReward(view, place) +
-           kPull * std::fabs(place.x - focusX_) + kLow * dy * dy + kMove * Vector2::Distance(place, view.ship);
+           kPull * std::fabs(place.x - focusX_) + kLow * dy * dy +
+           kMove * Vector2::Distance(place, view.ship);
 }
 
 void AutopilotBrain::SelectNearThreats(const AutopilotView& view) {
     AddTurnBacks(view);
     // Every way the ship can take lies between the ship and the field it keeps to.
-    const Box field = Box{tuning_.minX, tuning_.minY, tuning_.maxX, tuning_.maxY}.Joined(
-        Box::Around(view.ship, view.ship));
+    const Box field =
+        Box{tuning_.minX, tuning_.minY, tuning_.maxX, tuning_.maxY}.Joined(Box::Around(view.ship, view.ship));
     // The danger test follows each piece of the flight on its chord, and the threat's place when the
     // ship stops on the curve; the curve strays from its chord by at most |a| h² / 8 over a piece h.
     const float piece = tuning_.horizon / kPieces;
@@ -160,6 +170,8 @@ void AutopilotBrain::AddCandidates(const AutopilotView& view) {
     for (float y : gridY_)
         for (float x : gridX_) candidates_.push_back({x, y});
     candidates_.push_back(Clamp(view.ship));
+    for (float dx : {-2 * kNudgeX, -kNudgeX, kNudgeX, 2 * kNudgeX})
+        for (float dy : {-kNudgeY, 0.0f, kNudgeY}) candidates_.push_back(Clamp(view.ship + Vector2{dx, dy}));
     candidates_.push_back(Clamp({focusX_, view.ship.y}));
     candidates_.push_back(Clamp({focusX_, tuning_.preferredY}));
     for (const SeenObject& pickup : view.pickups)
@@ -174,7 +186,8 @@ AutopilotBrain::Way AutopilotBrain::WayTo(Vector2 from, Vector2 place) const {
     way.arrival = std::min(length / tuning_.maxSpeed, tuning_.horizon);
     way.velocity = length > 1e-6f ? line * (tuning_.maxSpeed / length) : Vector2{};
     for (int i = 0; i <= kPieces; ++i) way.at[i] = from + way.velocity * std::min(times_[i], way.arrival);
-    way.whole = Box::Around(way.at[0], way.at[kPieces]);
+    way.place = way.at[kPieces];
+    way.whole = Box::Around(way.from, way.place);
     return way;
 }
 
@@ -199,24 +212,20 @@ void AutopilotBrain::WeighDangers(Vector2 ship) {
 }
 
 float AutopilotBrain::Worst(const Track& track, const Way& way) const {
-    // The ship flies straight to its place at full speed and waits there; the threat follows its
-    // velocity and steady acceleration, or chases the ship. Cut into pieces short enough that both
-    // move in straight lines, each piece's closest approach is found exactly.
     const SeenObject& threat = *track.threat;
-    Vector2 chasing[kPieces + 1];
-    if (threat.homes) Chase(threat, way, chasing);
-    const Vector2* at = threat.homes ? chasing : track.at;
+    if (threat.homes) return WorstChase(threat, way);
+    // The ship flies straight to its place at full speed and waits there; the threat follows its
+    // velocity and steady acceleration. Cut into pieces short enough that both move in straight
+    // lines, each piece's closest approach is found exactly.
     const float reach = tuning_.shipRadius + threat.radius;
     float worst = 0;
     for (int i = 0; i < kPieces; ++i) {
         const float t0 = times_[i], t1 = times_[i + 1];
-        const Vector2 start = at[i] - way.at[i];
-        const Vector2 end = at[i + 1] - way.at[i + 1];
+        const Vector2 start = track.at[i] - way.at[i];
+        const Vector2 end = track.at[i + 1] - way.at[i + 1];
         if (way.arrival > t0 && way.arrival < t1) {  // the ship stops inside this piece
             const float t = way.arrival;
-            const Vector2 threatThen =
-                threat.homes ? Vector2::Lerp(at[i], at[i + 1], (t - t0) / (t1 - t0)) : PlaceAt(threat, t);
-            const Vector2 stop = threatThen - (way.from + way.velocity * t);
+            const Vector2 stop = PlaceAt(threat, t) - way.place;
             worst = std::max({worst, Closest(start, stop, t0, t, reach), Closest(stop, end, t, t1, reach)});
         } else {
             worst = std::max(worst, Closest(start, end, t0, t1, reach));
@@ -225,29 +234,66 @@ float AutopilotBrain::Worst(const Track& track, const Way& way) const {
     return worst;
 }
 
-void AutopilotBrain::Chase(const SeenObject& threat, const Way& way, Vector2 (&at)[kPieces + 1]) const {
-    // Over each piece it heads for where the ship was at the piece's start, as it steers at the ship
-    // every frame. It is followed for the first pieces only: the pilot decides again long before, and
-    // a chase followed to the horizon catches a ship waiting anywhere, which makes every place look
-    // lost alike.
-    const float step = threat.velocity.Length() * tuning_.horizon / kPieces;
-    at[0] = threat.position;
-    for (int i = 0; i < kPieces; ++i)
-        at[i + 1] = i < kChasedPieces ? Vector2::MoveTowards(at[i], way.at[i], step) : at[i];
+float AutopilotBrain::WorstChase(const SeenObject& threat, const Way& way) const {
+    // It steers at the ship every frame, so while the ship flies it is followed in short steps, each
+    // aimed at where the ship is halfway through it; once the ship waits, it flies straight at it and
+    // stops on reaching it. It is chased over the first pieces of the horizon only: the pilot
+    // decides again long before, and a chase followed to the horizon catches a ship waiting
+    // anywhere, which makes every place look lost alike. For the same reason a touch while the ship
+    // has waited longer than it needs to set off again weighs as a near miss: it only moves the
+    // ship on, where a touch on the way is a loss.
+    const float speed = threat.velocity.Length();
+    const float reach = tuning_.shipRadius + threat.radius;
+    const float chaseEnd = times_[kChasedPieces];
+    const float flightEnd = std::min(way.arrival, chaseEnd);
+    float worst = 0;
+    Vector2 orb = threat.position;
+    Vector2 ship = way.from;
+    float t = 0;
+    while (t < flightEnd) {
+        const float next = std::min(t + kChaseStep, flightEnd);
+        const Vector2 shipNext = way.from + way.velocity * next;
+        const Vector2 orbNext = Vector2::MoveTowards(orb, (ship + shipNext) * 0.5f, speed * (next - t));
+        worst = std::max(worst, Closest(orb - ship, orbNext - shipNext, t, next, reach));
+        orb = orbNext;
+        ship = shipNext;
+        t = next;
+    }
+    if (way.arrival > chaseEnd)  // the chase is over before the ship arrives
+        return std::max(worst, Closest(orb - ship, orb - way.place, chaseEnd, way.arrival, reach));
+    const float reached = speed > 0 ? t + Vector2::Distance(orb, way.place) / speed : chaseEnd;
+    const float end = std::min(reached, chaseEnd);
+    const float settled = std::clamp(way.arrival + kSetOff, t, end);
+    const Vector2 orbSettled = Vector2::MoveTowards(orb, way.place, speed * (settled - t));
+    const Vector2 orbEnd = Vector2::MoveTowards(orb, way.place, speed * (end - t));
+    if (settled > t)
+        worst = std::max(worst, Closest(orb - way.place, orbSettled - way.place, t, settled, reach));
+    if (end > settled) {
+        const Approach graze = Nearest(orbSettled - way.place, orbEnd - way.place, settled, end, reach);
+        worst = std::max(worst, Penalty(std::max(graze.gap, 0.0f), graze.time));
+    }
+    return worst;
 }
 
 float AutopilotBrain::Closest(Vector2 start, Vector2 end, float from, float to, float reach) const {
+    const Approach approach = Nearest(start, end, from, to, reach);
+    return Penalty(approach.gap, approach.time);
+}
+
+AutopilotBrain::Approach AutopilotBrain::Nearest(Vector2 start, Vector2 end, float from, float to,
+                                                 float reach) const {
     const float clear = reach + tuning_.margin;
+    const Approach nothing{tuning_.margin, from};
     // Kept off the ship by more than the margin along one axis the whole piece: nothing to weigh.
     if (std::min(start.x, end.x) >= clear || std::max(start.x, end.x) <= -clear ||
         std::min(start.y, end.y) >= clear || std::max(start.y, end.y) <= -clear)
-        return 0;
+        return nothing;
     const Vector2 drift = (end - start) / (to - from);
     const float speed2 = drift.SqrLength();
     const float t = speed2 > 1e-9f ? std::clamp(-Vector2::Dot(start, drift) / speed2, 0.0f, to - from) : 0;
     const Vector2 nearest = start + drift * t;
-    if (nearest.SqrLength() >= clear * clear) return 0;  // no nearer than the margin: no root needed
-    return Penalty(nearest.Length() - reach, from + t);
+    if (nearest.SqrLength() >= clear * clear) return nothing;  // no nearer than the margin: no root needed
+    return {nearest.Length() - reach, from + t};
 }
 
 float AutopilotBrain::Penalty(float gap, float time) const {

@@ -66,11 +66,11 @@ struct PilotTuning {
 };
 
 /// The pilot's judgement, free of the engine: from what it sees, the place the ship should head for.
-/// It weighs each place on a grid (and a few exact ones: under the nearest target, under a falling
-/// pickup) by the danger along the way there over the horizon, how well it lines the guns up with
-/// enemies above, pickups falling onto it, and staying low and calm. A diving enemy near the ship's
-/// height counts twice: on its way down and as if it turned back up where it is. Dangers are weighed
-/// threat by threat, on only the places whose ways pass near the threat's reach: a box query on the
+/// It weighs each place on a grid (and a few exact ones: a step or two around the ship, under the
+/// nearest target, under a falling pickup) by the danger along the way there over the horizon, how well it
+/// lines the guns up with enemies above, pickups falling onto it, and staying low and calm. A diving enemy
+/// near the ship's height counts twice: on its way down and as if it turned back up where it is. Dangers are
+/// weighed threat by threat, on only the places whose ways pass near the threat's reach: a box query on the
 /// grid, so a screen full of bullets far from the ship costs little. Not thread-safe; keeps scratch
 /// storage between calls so deciding does not allocate in steady state.
 class AutopilotBrain {
@@ -110,8 +110,15 @@ private:
         Vector2 at[kPieces + 1];
         Box whole;
         Vector2 from;
+        Vector2 place;
         Vector2 velocity;
         float arrival;
+    };
+
+    /// How near a threat comes over a piece of flight: the gap beyond touching, and when.
+    struct Approach {
+        float gap;
+        float time;
     };
 
     /// The weighed cost of heading for candidate `index` (lower is better), its danger already weighed.
@@ -124,11 +131,13 @@ private:
     void WeighDangers(Vector2 ship);
     /// The heaviest penalty the threat puts on the way over the horizon.
     float Worst(const Track& track, const Way& way) const;
-    /// Where a homing threat is at each cut of the horizon as it follows the ship along `way`.
-    void Chase(const SeenObject& threat, const Way& way, Vector2 (&at)[kPieces + 1]) const;
+    /// The heaviest penalty a homing threat puts on the way as it chases the ship along it.
+    float WorstChase(const SeenObject& threat, const Way& way) const;
     /// The penalty of one straight piece of flight, from `from` to `to` seconds, over which the
     /// threat's place relative to the ship goes from `start` to `end`; `reach` is touching distance.
     float Closest(Vector2 start, Vector2 end, float from, float to, float reach) const;
+    /// The nearest approach over such a piece; a gap of the margin or more when there is nothing to weigh.
+    Approach Nearest(Vector2 start, Vector2 end, float from, float to, float reach) const;
     float Penalty(float gap, float time) const;
     float AimReward(const AutopilotView& view, Vector2 place) const;
     float FocusX(const AutopilotView& view) const;
@@ -143,8 +152,8 @@ private:
     std::vector<float> gridX_;
     std::vector<float> gridY_;
     std::vector<Vector2> candidates_;
-    std::vector<Way> ways_;        // one per candidate
-    std::vector<float> dangers_;   // one per candidate
+    std::vector<Way> ways_;       // one per candidate
+    std::vector<float> dangers_;  // one per candidate
     float focusX_ = 0;
 };
 

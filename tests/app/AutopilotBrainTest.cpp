@@ -111,24 +111,35 @@ TEST(AutopilotBrain, KeepsClearOfADiverThatTurnsBack) {
     EXPECT_GT(closest, 0.0f);
 }
 
-// Orbs steer at the ship wherever it goes; seen as flying straight on, they corner a ship that
-// starts by the wall.
-TEST(AutopilotBrain, OutrunsOrbsThatSteerAtIt) {
-    struct Orb {
-        Vector2 position;
-        float speed;
-    };
-    std::vector<Orb> orbs = {{{1.0f, -2.6f}, 2.4f}, {{2.4f, -1.5f}, 1.6f}, {{0, -4.2f}, 2.4f}};
+struct Orb {
+    Vector2 position;
+    float speed;
+};
+
+struct OrbCase {
+    const char* name;
+    Vector2 ship;
+    std::vector<Orb> orbs;
+};
+
+// Orbs steer at the ship wherever it goes, every frame. Seen as flying straight on, or as heading
+// for where the ship was a while ago, they corner a ship by the wall, which then dithers between
+// dashes up and down until they meet it.
+class AutopilotBrainOrbs : public testing::TestWithParam<OrbCase> {};
+
+TEST_P(AutopilotBrainOrbs, OutrunsOrbsThatSteerAtIt) {
+    std::vector<Orb> orbs = GetParam().orbs;
     AutopilotBrain brain;
     AutopilotView view;
-    view.ship = {2.2f, -3.8f};
+    view.ship = GetParam().ship;
     Vector2 goal = view.ship;
     float closest = std::numeric_limits<float>::max();
     for (int frame = 0; frame * kFrame < 4.0f; ++frame) {  // about an orb's life
         if (frame % kFramesPerDecision == 0) {
             view.threats.clear();
             for (const Orb& orb : orbs) {
-                SeenObject seen = Moving(orb.position, (view.ship - orb.position).Normalized() * orb.speed, 0.12f);
+                SeenObject seen =
+                    Moving(orb.position, (view.ship - orb.position).Normalized() * orb.speed, 0.12f);
                 seen.homes = true;
                 view.threats.push_back(seen);
             }
@@ -137,12 +148,28 @@ TEST(AutopilotBrain, OutrunsOrbsThatSteerAtIt) {
         view.ship = Vector2::MoveTowards(view.ship, goal, brain.tuning().maxSpeed * kFrame);
         for (Orb& orb : orbs) {
             orb.position = Vector2::MoveTowards(orb.position, view.ship, orb.speed * kFrame);
-            closest = std::min(closest, Vector2::Distance(orb.position, view.ship) - 0.12f -
-                                            brain.tuning().shipRadius);
+            closest = std::min(
+                closest, Vector2::Distance(orb.position, view.ship) - 0.12f - brain.tuning().shipRadius);
         }
     }
     EXPECT_GT(closest, 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Orbs, AutopilotBrainOrbs,
+    testing::Values(OrbCase{"AroundAShipNearTheCorner",
+                            {2.2f, -3.8f},
+                            {{{1.0f, -2.6f}, 2.4f}, {{2.4f, -1.5f}, 1.6f}, {{0, -4.2f}, 2.4f}}},
+                    OrbCase{"LevelWithAShipByTheWall",
+                            {2.3f, -3.3f},
+                            {{{0.8f, -3.2f}, 1.6f}, {{1.0f, -2.4f}, 1.6f}, {{0.6f, -4.0f}, 1.6f}}},
+                    OrbCase{"CloseToAShipByTheWall",
+                            {2.4f, -2.4f},
+                            {{{1.5f, -2.1f}, 1.6f}, {{0.7f, -2.0f}, 1.6f}, {{1.9f, -3.0f}, 1.6f}}},
+                    OrbCase{"AboveLevelAndBelowAShipByTheWall",
+                            {2.3f, -3.0f},
+                            {{{1.3f, -3.0f}, 1.6f}, {{1.6f, -2.0f}, 1.6f}, {{1.4f, -4.0f}, 1.6f}}}),
+    [](const testing::TestParamInfo<OrbCase>& info) { return std::string(info.param.name); });
 
 TEST(AutopilotBrain, DodgesAWallOfEggsThroughTheGap) {
     AutopilotBrain brain;
