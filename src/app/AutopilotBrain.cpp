@@ -42,9 +42,23 @@ constexpr float kNudgeY = 0.12f;
 // Rounding room for the test that skips threats far from the ship's way.
 constexpr float kClearSlack = 1e-3f;
 
-float Gauss(float d, float width) {
-    const float r = d / width;
-    return std::exp(-r * r);
+// A bell curve of the given width: e^(-r²), r = d / width, taken as (1 - r²/8)^8, which is within a
+// few hundredths of it and zero from about three widths out, at a fraction of an exp's cost (it is
+// weighed for every target and pickup at every place).
+float Bell(float d, float width) {
+    const float r2 = d * d / (width * width);
+    if (r2 >= 8.0f) return 0;
+    float bell = 1 - r2 / 8;
+    bell *= bell;
+    bell *= bell;
+    return bell * bell;
+}
+
+// Whether a threat whose place relative to the ship goes from `start` to `end` over a straight piece
+// stays `clear` or more off the ship along one axis the whole piece: then it has nothing to weigh.
+inline bool KeptOff(Vector2 start, Vector2 end, float clear) {
+    return std::min(start.x, end.x) >= clear || std::max(start.x, end.x) <= -clear ||
+           std::min(start.y, end.y) >= clear || std::max(start.y, end.y) <= -clear;
 }
 
 Vector2 PlaceAt(const SeenObject& threat, float t) {
@@ -89,6 +103,10 @@ bool AutopilotBrain::Box::Overlaps(const Box& o) const {
     return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
 }
 
+bool AutopilotBrain::Box::StrictlyContains(Vector2 p) const {
+    return minX < p.x && p.x < maxX && minY < p.y && p.y < maxY;
+}
+
 AutopilotBrain::AutopilotBrain(PilotTuning tuning) : tuning_(tuning) {
     for (int i = 0; i <= kPieces; ++i) times_[i] = tuning_.horizon * static_cast<float>(i) / kPieces;
     for (float x = tuning_.minX; x <= tuning_.maxX + 1e-3f; x += tuning_.gridStepX) gridX_.push_back(x);
@@ -100,10 +118,16 @@ Vector2 AutopilotBrain::Decide(const AutopilotView& view) {
     focusX_ = FocusX(view);
     AddCandidates(view);
     WeighDangers(view.ship);
+    // A place earns at most this much for lining up and pickups; one whose other terms already cost
+    // more than the best so far by that much cannot win, and its rewards are not weighed.
+    float mostReward = kAim * kAimCap;
+    for (const SeenObject& pickup : view.pickups) mostReward += kPickup * pickup.value;
     Vector2 best = Clamp(view.ship);
     float bestCost = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        const float cost = CostOf(view, i);
+        const float unrewarded = UnrewardedCost(view, i);
+        if (unrewarded - mostReward >= bestCost) continue;
+        const float cost = unrewarded - AimReward(view, candidates_[i]) - PickupReward(view, candidates_[i]);
         if (cost < bestCost) {
             bestCost = cost;
             best = candidates_[i];
@@ -112,11 +136,10 @@ Vector2 AutopilotBrain::Decide(const AutopilotView& view) {
     return best;
 }
 
-float AutopilotBrain::CostOf(const AutopilotView& view, std::size_t index) const {
+float AutopilotBrain::UnrewardedCost(const AutopilotView& view, std::size_t index) const {
     const Vector2 place = candidates_[index];
     const float dy = place.y - tuning_.preferredY;
-    return dangers_[index] - AimReward(view, place) - PickupReward(view, place) +
-           kPull * std::fabs(place.x - focusX_) + kLow * dy * dy +
+    return dangers_[index] + kPull * std::fabs(place.x - focusX_) + kLow * dy * dy +
            kMove * Vector2::Distance(place, view.ship);
 }
 
@@ -143,6 +166,9 @@ void AutopilotBrain::SelectNearThreats(const AutopilotView& view) {
                 const Box point = Box::Around(track.at[i], track.at[i]);
                 track.whole = i == 0 ? point : track.whole.Joined(point);
             }
+            const float touching = tuning_.shipRadius + threat.radius + tuning_.margin;
+            for (int i = 0; i < kPieces; ++i)
+                track.near[i] = Box::Around(track.at[i], track.at[i + 1]).Widened(touching, touching);
             track.whole = track.whole.Widened(clear + std::fabs(threat.acceleration.x) * piece * piece / 8,
                                               clear + std::fabs(threat.acceleration.y) * piece * piece / 8);
         }
@@ -185,8 +211,9 @@ AutopilotBrain::Way AutopilotBrain::WayTo(Vector2 from, Vector2 place) const {
     way.from = from;
     way.arrival = std::min(length / tuning_.maxSpeed, tuning_.horizon);
     way.velocity = length > 1e-6f ? line * (tuning_.maxSpeed / length) : Vector2{};
-    for (int i = 0; i <= kPieces; ++i) way.at[i] = from + way.velocity * std::min(times_[i], way.arrival);
-    way.place = way.at[kPieces];
+    way.place = from + way.velocity * way.arrival;
+    for (int i = 0; i <= kPieces; ++i)
+        way.at[i] = times_[i] < way.arrival ? from + way.velocity * times_[i] : way.place;
     way.whole = Box::Around(way.from, way.place);
     return way;
 }
@@ -218,16 +245,26 @@ float AutopilotBrain::Worst(const Track& track, const Way& way) const {
     // velocity and steady acceleration. Cut into pieces short enough that both move in straight
     // lines, each piece's closest approach is found exactly.
     const float reach = tuning_.shipRadius + threat.radius;
+    const float clear = reach + tuning_.margin;
     float worst = 0;
     for (int i = 0; i < kPieces; ++i) {
         const float t0 = times_[i], t1 = times_[i + 1];
+        // Most pieces keep the threat off the ship along an axis, which settles them here; once the
+        // ship waits, that is a test of its place against the piece's box.
+        if (way.arrival <= t0) {
+            if (track.near[i].StrictlyContains(way.place))
+                worst = std::max(
+                    worst, Closest(track.at[i] - way.place, track.at[i + 1] - way.place, t0, t1, reach));
+            continue;
+        }
         const Vector2 start = track.at[i] - way.at[i];
         const Vector2 end = track.at[i + 1] - way.at[i + 1];
-        if (way.arrival > t0 && way.arrival < t1) {  // the ship stops inside this piece
+        if (way.arrival < t1) {  // the ship stops inside this piece
             const float t = way.arrival;
             const Vector2 stop = PlaceAt(threat, t) - way.place;
-            worst = std::max({worst, Closest(start, stop, t0, t, reach), Closest(stop, end, t, t1, reach)});
-        } else {
+            if (!KeptOff(start, stop, clear)) worst = std::max(worst, Closest(start, stop, t0, t, reach));
+            if (!KeptOff(stop, end, clear)) worst = std::max(worst, Closest(stop, end, t, t1, reach));
+        } else if (!KeptOff(start, end, clear)) {
             worst = std::max(worst, Closest(start, end, t0, t1, reach));
         }
     }
@@ -275,19 +312,16 @@ float AutopilotBrain::WorstChase(const SeenObject& threat, const Way& way) const
     return worst;
 }
 
-float AutopilotBrain::Closest(Vector2 start, Vector2 end, float from, float to, float reach) const {
+inline float AutopilotBrain::Closest(Vector2 start, Vector2 end, float from, float to, float reach) const {
     const Approach approach = Nearest(start, end, from, to, reach);
     return Penalty(approach.gap, approach.time);
 }
 
-AutopilotBrain::Approach AutopilotBrain::Nearest(Vector2 start, Vector2 end, float from, float to,
-                                                 float reach) const {
+inline AutopilotBrain::Approach AutopilotBrain::Nearest(Vector2 start, Vector2 end, float from, float to,
+                                                        float reach) const {
     const float clear = reach + tuning_.margin;
     const Approach nothing{tuning_.margin, from};
-    // Kept off the ship by more than the margin along one axis the whole piece: nothing to weigh.
-    if (std::min(start.x, end.x) >= clear || std::max(start.x, end.x) <= -clear ||
-        std::min(start.y, end.y) >= clear || std::max(start.y, end.y) <= -clear)
-        return nothing;
+    if (KeptOff(start, end, clear)) return nothing;
     const Vector2 drift = (end - start) / (to - from);
     const float speed2 = drift.SqrLength();
     const float t = speed2 > 1e-9f ? std::clamp(-Vector2::Dot(start, drift) / speed2, 0.0f, to - from) : 0;
@@ -296,7 +330,7 @@ AutopilotBrain::Approach AutopilotBrain::Nearest(Vector2 start, Vector2 end, flo
     return {nearest.Length() - reach, from + t};
 }
 
-float AutopilotBrain::Penalty(float gap, float time) const {
+inline float AutopilotBrain::Penalty(float gap, float time) const {
     if (gap >= tuning_.margin) return 0;
     const float soon = 1.5f - time / tuning_.horizon;  // what is close now is worse than later
     if (gap < 0) return kCollision * soon;
@@ -310,7 +344,8 @@ float AutopilotBrain::AimReward(const AutopilotView& view, Vector2 place) const 
         const float height = target.position.y - place.y;
         if (height < kAbove) continue;
         const float flight = height / tuning_.bulletSpeed;
-        lined += Gauss(place.x - (target.position.x + target.velocity.x * flight), kAimWidth);
+        lined += Bell(place.x - (target.position.x + target.velocity.x * flight), kAimWidth);
+        if (lined >= kAimCap) break;
     }
     return kAim * std::min(lined, kAimCap);
 }
@@ -336,8 +371,7 @@ float AutopilotBrain::FocusX(const AutopilotView& view) const {
 float AutopilotBrain::PickupReward(const AutopilotView& view, Vector2 place) const {
     float reward = 0;
     for (const SeenObject& pickup : view.pickups) {
-        const float distance = Vector2::Distance(pickup.position, place);
-        if (distance < kNearbyPickup) {
+        if ((pickup.position - place).SqrLength() < kNearbyPickup * kNearbyPickup) {
             reward += pickup.value;
             continue;
         }
@@ -347,7 +381,7 @@ float AutopilotBrain::PickupReward(const AutopilotView& view, Vector2 place) con
         const float arrival = height / fall;
         if (arrival > tuning_.pickupHorizon) continue;
         const float landingX = pickup.position.x + pickup.velocity.x * arrival;
-        reward += pickup.value * Gauss(place.x - landingX, kPickupWidth) *
+        reward += pickup.value * Bell(place.x - landingX, kPickupWidth) *
                   (1 - arrival / (1.5f * tuning_.pickupHorizon));
     }
     return kPickup * reward;

@@ -94,6 +94,7 @@ private:
         Box Widened(float byX, float byY) const;
         Box Joined(const Box& o) const;
         bool Overlaps(const Box& o) const;
+        bool StrictlyContains(Vector2 p) const;
     };
 
     /// A near threat as the danger test follows it: where it is at each cut of the horizon, and the
@@ -103,6 +104,9 @@ private:
         const SeenObject* threat;
         Vector2 at[kPieces + 1];
         Box whole;
+        /// Per piece, the box a ship waiting through it must be strictly inside to come nearer than
+        /// the clearance: the piece's chord, widened by it.
+        Box near[kPieces];
     };
 
     /// The ship's way to a candidate place: straight there at full speed, then waiting.
@@ -121,8 +125,9 @@ private:
         float time;
     };
 
-    /// The weighed cost of heading for candidate `index` (lower is better), its danger already weighed.
-    float CostOf(const AutopilotView& view, std::size_t index) const;
+    /// The cost of heading for candidate `index` (lower is better), its danger already weighed, before
+    /// the rewards for lining up with targets and pickups are taken off.
+    float UnrewardedCost(const AutopilotView& view, std::size_t index) const;
     void SelectNearThreats(const AutopilotView& view);
     void AddTurnBacks(const AutopilotView& view);
     void AddCandidates(const AutopilotView& view);

@@ -42,14 +42,17 @@ bool ShipAutopilot::NextPress(World& world, Vector2& screenPixels) {
         return false;
     }
     const Vector2 at = Flat(ship->transform().position());
-    Look(world, at);
+    sinceLook_ += world.clock().deltaTime;
     if (!pressing_) {
-        // A new press lands on the ship itself; only then does dragging move it.
+        // A new press lands on the ship itself; only then does dragging move it. The field is looked
+        // at now too, so the first decision sees how things move.
+        Look(world, at);
         press_ = goal_ = at;
         pressing_ = true;
         framesToDecision_ = 0;
     } else {
         if (--framesToDecision_ <= 0) {
+            Look(world, at);
             goal_ = brain_.Decide(view_);
             framesToDecision_ = kFramesPerDecision;
         }
@@ -63,7 +66,8 @@ bool ShipAutopilot::NextPress(World& world, Vector2& screenPixels) {
 }
 
 void ShipAutopilot::Look(World& world, Vector2 ship) {
-    motion_.StartFrame(world.clock().deltaTime);
+    motion_.StartFrame(sinceLook_);
+    sinceLook_ = 0;
     view_.Clear();
     view_.ship = ship;
     See(world, "enemy", kEnemyRadius, 0, view_.threats, &view_.targets, true);
