@@ -344,7 +344,8 @@ float AutopilotBrain::AimReward(const AutopilotView& view, Vector2 place) const 
         const float height = target.position.y - place.y;
         if (height < kAbove) continue;
         const float flight = height / tuning_.bulletSpeed;
-        lined += Bell(place.x - (target.position.x + target.velocity.x * flight), kAimWidth);
+        const float aimX = target.position.x + target.velocity.x * flight;
+        lined += Bell(std::fabs(place.x - aimX) - view.spread * height, kAimWidth);
         if (lined >= kAimCap) break;
     }
     return kAim * std::min(lined, kAimCap);
@@ -359,10 +360,13 @@ float AutopilotBrain::FocusX(const AutopilotView& view) const {
         if (height < kAbove) continue;
         const float flight = height / tuning_.bulletSpeed;
         const float aimX = target.position.x + target.velocity.x * flight;
-        const float score = std::fabs(aimX - view.ship.x) + 0.2f * height;
+        // The nearer of the two places from which the innermost streams meet it.
+        const float beside = view.spread * height;
+        const float fromX = aimX + (view.ship.x < aimX ? -beside : beside);
+        const float score = std::fabs(fromX - view.ship.x) + 0.2f * height;
         if (score < best) {
             best = score;
-            x = aimX;
+            x = fromX;
         }
     }
     return std::clamp(x, tuning_.minX, tuning_.maxX);

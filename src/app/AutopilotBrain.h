@@ -34,6 +34,10 @@ struct AutopilotView {
     std::vector<SeenObject> targets;
     /// Coins, items and clovers.
     std::vector<SeenObject> pickups;
+    /// How far the ship's innermost stream of bullets drifts sideways per unit it climbs: 0 when one
+    /// flies straight up. Guns whose streams all fan out leave a gap straight ahead that widens with
+    /// height, and a target high above is hit from beside it.
+    float spread = 0;
 
     /// Empties the lists and keeps their storage.
     void Clear();

@@ -1,5 +1,7 @@
 #include "app/ShipAutopilot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
@@ -20,6 +22,10 @@ constexpr float kItemValue = 2.5f;
 constexpr float kCloverValue = 3.0f;
 constexpr float kFallbackFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kBulletTag = "EnemyBullet";
+constexpr const char* kShipBulletTag = "PlayerBullet";
+// Tilts of the ship's bullets beyond this are not taken for a stream's spread (a bullet flies up).
+constexpr float kSteepestTilt = 60.0f;
+constexpr float kRadiansPerDegree = 3.1415927f / 180.0f;
 // The look of the bullets that steer at the ship.
 constexpr const char* kHomingLook = "bullet_orb";
 
@@ -76,6 +82,17 @@ void ShipAutopilot::Look(World& world, Vector2 ship) {
     See(world, "Coin", kCoinRadius, 1, view_.pickups);
     See(world, "Item", kCoinRadius, kItemValue, view_.pickups);
     See(world, "Clover", kCoinRadius, kCloverValue, view_.pickups);
+    view_.spread = InnerSpread(world);
+}
+
+float ShipAutopilot::InnerSpread(World& world) {
+    // A bullet is drawn turned the way it flies, so its tilt tells how it drifts as it climbs.
+    found_.clear();
+    world.FindAllWithTag(kShipBulletTag, found_);
+    float leastTilt = 90;
+    for (const GameObject* bullet : found_)
+        leastTilt = std::min(leastTilt, std::fabs(std::remainder(bullet->transform().rotationZ(), 360.0f)));
+    return found_.empty() || leastTilt >= kSteepestTilt ? 0.0f : std::tan(leastTilt * kRadiansPerDegree);
 }
 
 void ShipAutopilot::See(World& world, const char* tag, float radius, float value,

@@ -11,10 +11,10 @@ namespace henstorm {
 class GameObject;
 
 /// The autopilot of `--autoplay`: looks at what a player sees (the ship named "Player", enemies,
-/// enemy bullets, coins, items and clovers, by tag, with their motion since it last looked), lets an
-/// `AutopilotBrain` pick where to go a few times a second, looking only then, and drags the ship there no
-/// faster than a finger would. It presses on the ship first, so the drag starts on the ship like a real one.
-/// Main thread, once per frame.
+/// enemy bullets, coins, items and clovers, by tag, with their motion since it last looked, and the
+/// tilt of the ship's own bullets), lets an `AutopilotBrain` pick where to go a few times a second,
+/// looking only then, and drags the ship there no faster than a finger would. It presses on the ship
+/// first, so the drag starts on the ship like a real one. Main thread, once per frame.
 class ShipAutopilot : public Autopilot {
 public:
     /// Frames between two decisions (about 20 a second at 60 frames a second).
@@ -30,6 +30,8 @@ public:
 private:
     /// Looks at the field (only when deciding: motion is measured between looks).
     void Look(World& world, Vector2 ship);
+    /// How far the ship's innermost stream of bullets drifts sideways per unit it climbs.
+    float InnerSpread(World& world);
     void See(World& world, const char* tag, float radius, float value, std::vector<SeenObject>& into,
              std::vector<SeenObject>* alsoInto = nullptr, bool turnsBack = false);
 

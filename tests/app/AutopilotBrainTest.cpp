@@ -206,6 +206,18 @@ TEST(AutopilotBrain, LinesUpUnderTheNearestEnemy) {
     EXPECT_NEAR(brain.Decide(view).x, 1.0f, 0.2f);
 }
 
+// With every stream fanning out (no bullet straight up), a target high above the ship sits in the
+// gap between the innermost streams: lined up under it, the ship never hits it.
+TEST(AutopilotBrain, AimsBesideATargetInTheGapOfAFanningGun) {
+    AutopilotBrain brain;
+    AutopilotView view;
+    view.ship = {0, -3.4f};
+    view.targets = {Moving({0, 3.7f}, {}, 0.34f)};
+    view.spread = 0.6f / 10.5f;  // the innermost streams of a five-stream gun
+    const float beside = view.spread * (3.7f - brain.tuning().preferredY);
+    EXPECT_NEAR(std::abs(brain.Decide(view).x), beside, 0.12f);
+}
+
 TEST(AutopilotBrain, LeadsAMovingEnemy) {
     AutopilotBrain brain;
     AutopilotView view;
