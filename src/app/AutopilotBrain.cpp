@@ -10,6 +10,12 @@ namespace {
 
 // Weights of the cost terms; the danger of touching anything outweighs all the rest together.
 constexpr float kCollision = 1000.0f;
+// A touch sooner than this is imminent: no later decision can fly round it. It weighs this much
+// more (in collisions), so a way that meets one threat at once is not taken to spare a place that
+// several threats reach later, while there is time to dodge them (Level20's fans pinned the ship to
+// the bottom that way).
+constexpr float kImminent = 0.3f;
+constexpr float kImminentExtra = 3.0f;
 constexpr float kNearMiss = 30.0f;
 constexpr float kAim = 3.0f;
 constexpr float kAimCap = 1.5f;  // a column of many enemies is not worth more than a little safety
@@ -333,7 +339,7 @@ inline AutopilotBrain::Approach AutopilotBrain::Nearest(Vector2 start, Vector2 e
 inline float AutopilotBrain::Penalty(float gap, float time) const {
     if (gap >= tuning_.margin) return 0;
     const float soon = 1.5f - time / tuning_.horizon;  // what is close now is worse than later
-    if (gap < 0) return kCollision * soon;
+    if (gap < 0) return kCollision * (soon + (time < kImminent ? kImminentExtra : 0.0f));
     const float closeness = 1 - gap / tuning_.margin;
     return kNearMiss * closeness * closeness * soon;
 }
