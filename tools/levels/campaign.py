@@ -368,7 +368,8 @@ def endless_lap(lap):
 
 
 # The endless scene: the campaign's kinds, shapes and bosses in laps that keep getting fiercer, until
-# no one keeps up; it shows no total.
-ENDLESS = {"tint": SMOKE, "fire": fire(0.45, 55, (3.0, 4.4), ["EnemyEggBig", "EnemyOrb", "EnemyOrbFast"]),
+# no one keeps up; it shows no total. Its flocks fire (from the fourth lap) a little harder than the
+# last level's, so that a pilot who clears the fifth lap's boss still falls within fifteen minutes.
+ENDLESS = {"tint": SMOKE, "fire": fire(0.4, 60, (3.0, 4.4), ["EnemyEggBig", "EnemyOrb", "EnemyOrbFast"]),
            "items": items(16, 3, 6),
            "waves": [w for lap in range(len(ENDLESS_LAPS)) for w in endless_lap(lap)]}
