@@ -225,9 +225,10 @@ AutopilotBrain::Way AutopilotBrain::WayTo(Vector2 from, Vector2 place) const {
 }
 
 void AutopilotBrain::WeighDangers(Vector2 ship) {
+    dangers_.assign(candidates_.size(), 0.0f);
+    if (tracks_.empty()) return;  // nothing can reach the ship's ways: none needs following
     ways_.clear();
     for (Vector2 place : candidates_) ways_.push_back(WayTo(ship, place));
-    dangers_.assign(candidates_.size(), 0.0f);
     const std::size_t columns = gridX_.size();
     const std::size_t gridSize = columns * gridY_.size();
     for (const Track& track : tracks_) {
