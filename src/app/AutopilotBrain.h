@@ -71,12 +71,12 @@ struct PilotTuning {
 
 /// The pilot's judgement, free of the engine: from what it sees, the place the ship should head for.
 /// It weighs each place on a grid (and a few exact ones: a step or two around the ship, under the
-/// nearest target, under a falling pickup) by the danger along the way there over the horizon, how well it
-/// lines the guns up with enemies above, pickups falling onto it, and staying low and calm. A diving enemy
-/// near the ship's height counts twice: on its way down and as if it turned back up where it is. Dangers are
-/// weighed threat by threat, on only the places whose ways pass near the threat's reach: a box query on the
-/// grid, so a screen full of bullets far from the ship costs little. Not thread-safe; keeps scratch
-/// storage between calls so deciding does not allocate in steady state.
+/// nearest target, under a falling pickup) by the danger along the way there over the horizon, how
+/// well it lines the guns up with enemies above, pickups falling onto it, and staying low and calm. A
+/// diving enemy near the ship's height counts twice: on its way down and as if it turned back up where
+/// it is. Dangers are weighed threat by threat, on only the places whose ways pass near the threat's
+/// reach: a box query on the grid, so a screen full of bullets far from the ship costs little. Not
+/// thread-safe; keeps scratch storage between calls so deciding does not allocate in steady state.
 class AutopilotBrain {
 public:
     explicit AutopilotBrain(PilotTuning tuning = {});

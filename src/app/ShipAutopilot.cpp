@@ -50,8 +50,10 @@ bool ShipAutopilot::NextPress(World& world, Vector2& screenPixels) {
     const Vector2 at = Flat(ship->transform().position());
     sinceLook_ += world.clock().deltaTime;
     if (!pressing_) {
-        // A new press lands on the ship itself; only then does dragging move it. The field is looked
-        // at now too, so the first decision sees how things move.
+        // A new press lands on the ship itself; only then does dragging move it. It may follow a
+        // while without looks (a press taken over), so motion is measured afresh from this look, in
+        // time for the first decision.
+        sinceLook_ = 0;
         Look(world, at);
         press_ = goal_ = at;
         pressing_ = true;
