@@ -139,19 +139,23 @@ void MeasureReference(const TempFolder& root, Reference& out) {
         out.processSeconds - summary.value("wallSeconds", 0.0) * std::clamp(afterVictory / sim, 0.0, 1.0);
 }
 
-// The moments of the kills: every other one anywhere in the run, the rest homing in on the payout,
-// whose moment each of them tells a little more about. Shared by the threads running kills.
+// The moments of the kills: every other one anywhere in the run, the rest close to the payout. Every
+// kill tells whether the payout came before or after its moment, so the guess of the payout's moment
+// lies between the latest kill that found none and the earliest that found one. Shared by the threads
+// running kills.
 class KillMoments {
 public:
     explicit KillMoments(const Reference& reference)
-        : processSeconds_(reference.processSeconds), payout_(reference.payoutSeconds) {}
+        : processSeconds_(reference.processSeconds),
+          spread_(std::max(0.002, reference.processSeconds * 0.03)),
+          firstGuess_(reference.payoutSeconds) {}
 
     double Next(int kill) {
         std::lock_guard lock(mutex_);
         if (kill % 2 == 0) return std::uniform_real_distribution<double>(0, processSeconds_)(random_);
-        const double spread = std::max(0.002, processSeconds_ * 0.03);
+        const double payout = PayoutGuess();
         return std::max(0.0,
-                        std::uniform_real_distribution<double>(payout_ - spread, payout_ + spread)(random_));
+                        std::uniform_real_distribution<double>(payout - spread_, payout + spread_)(random_));
     }
 
     double Lead() {
@@ -159,18 +163,30 @@ public:
         return std::uniform_real_distribution<double>(0, kFightLead * processSeconds_)(random_);
     }
 
-    void Learn(int kill, double moment, Stage stage) {
-        if (kill % 2 == 0) return;
+    void Learn(double moment, Stage stage) {
         std::lock_guard lock(mutex_);
-        if (stage == Stage::BeforePayout) payout_ = std::max(payout_, moment + 0.001);
-        if (stage == Stage::AllPaid) payout_ = std::min(payout_, moment - 0.001);
+        if (stage == Stage::BeforePayout) latestUnpaid_ = std::max(latestUnpaid_, moment);
+        if (stage == Stage::RunCoinsPaid || stage == Stage::AllPaid)
+            earliestPaid_ = std::min(earliestPaid_, moment);
     }
 
 private:
+    double PayoutGuess() const {
+        const bool unpaid = latestUnpaid_ >= 0, paid = earliestPaid_ < kNever;
+        if (unpaid && paid) return (latestUnpaid_ + earliestPaid_) / 2;
+        if (unpaid) return std::max(firstGuess_, latestUnpaid_ + spread_);
+        if (paid) return std::min(firstGuess_, earliestPaid_ - spread_);
+        return firstGuess_;
+    }
+
+    static constexpr double kNever = 1e9;
     std::mutex mutex_;
     std::mt19937 random_{20261225};
     double processSeconds_;
-    double payout_;
+    double spread_;
+    double firstGuess_;
+    double latestUnpaid_ = -1;
+    double earliestPaid_ = kNever;
 };
 
 // One killed run, or one fight over a folder, as the test found it.
@@ -251,7 +267,7 @@ TEST_F(KillSafetyTest, ARunKilledAtAnyMomentLeavesTheStoreAsAfterOneOfItsSaves) 
         kill.exitCode = run.Wait(120);
         kill.state = Inspect(folder);
         kill.stage = reference.StageOf(kill.state, false);
-        moments.Learn(i, kill.moment, kill.stage);
+        moments.Learn(kill.moment, kill.stage);
         fs::remove_all(folder);
     });
     for (const Kill& kill : kills)
@@ -280,7 +296,7 @@ TEST_F(KillSafetyTest, TwoRunsFightingOverAFolderNeverPayTwiceOrLoseCoins) {
         kill.secondExitCode = second.Wait(120);
         kill.state = Inspect(folder);
         kill.stage = reference.StageOf(kill.state, kill.secondExitCode == 0);
-        moments.Learn(i, kill.moment, kill.stage);
+        moments.Learn(kill.moment, kill.stage);
         fs::remove_all(folder);
     });
     // Whichever run asks first holds the folder: the one started first may be the one refused.
