@@ -116,33 +116,72 @@ struct Reference {
     }
 };
 
-void MeasureReference(const TempFolder& root, Reference& out) {
-    const fs::path folder = root.path() / "reference";
-    ASSERT_NO_FATAL_FAILURE(SeedStore(folder));
-    const std::string summaryFile = root.File("reference.json");
-    const auto start = Clock::now();
-    ChildProcess run(LevelRun(folder, summaryFile));
-    ASSERT_EQ(run.Wait(120), 0) << run.errors();
-    out.processSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::ifstream in(summaryFile);
-    const nlohmann::json summary = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_EQ(summary.value("result", ""), "victory") << summary.dump();
-    out.runCoins = summary.value("coinsRun", 0);
-    out.bonus = summary.value("coinsStored", 0) - kStartCoins - out.runCoins;
-    ASSERT_GT(out.runCoins, 0);
-    ASSERT_GT(out.bonus, 0);
-    // The victory comes a second of play before the run ends: that share of the loop's wall time,
-    // counted back from the end of the process, is a first guess of the payout's moment.
-    const double sim = std::max(summary.value("simSeconds", 1.0), 1.0);
-    const double afterVictory = sim - summary.value("time", 0);
-    out.payoutSeconds =
-        out.processSeconds - summary.value("wallSeconds", 0.0) * std::clamp(afterVictory / sim, 0.0, 1.0);
+// Runs `count` jobs, `kRunsAtOnce` at a time.
+void RunJobs(int count, const std::function<void(int)>& job) {
+    std::atomic<int> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kRunsAtOnce; ++w)
+        workers.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) job(i);
+        });
+    for (std::thread& worker : workers) worker.join();
 }
 
-// The moments of the kills: every other one anywhere in the run, the rest close to the payout. Every
-// kill tells whether the payout came before or after its moment, so the guess of the payout's moment
-// lies between the latest kill that found none and the earliest that found one. Shared by the threads
-// running kills.
+// One uninterrupted run of the level: its summary and how long the process took.
+struct ReferenceRun {
+    int exitCode = -1;
+    std::string errors;
+    nlohmann::json summary;
+    double seconds = 0;
+};
+
+ReferenceRun RunThrough(const TempFolder& root, int n) {
+    ReferenceRun out;
+    const fs::path folder = root.path() / ("reference-" + std::to_string(n));
+    SeedStore(folder);
+    const std::string summaryFile = root.File("reference-" + std::to_string(n) + ".json");
+    const auto start = Clock::now();
+    ChildProcess run(LevelRun(folder, summaryFile));
+    out.exitCode = run.Wait(120);
+    out.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    out.errors = run.errors();
+    std::ifstream in(summaryFile);
+    out.summary = nlohmann::json::parse(in, nullptr, false);
+    return out;
+}
+
+// The victory comes a second of play before the run ends: that share of the loop's wall time, counted
+// back from the end of the process, is a first guess of the payout's moment.
+double PayoutMoment(const ReferenceRun& run) {
+    const double sim = std::max(run.summary.value("simSeconds", 1.0), 1.0);
+    const double afterVictory = sim - run.summary.value("time", 0);
+    return run.seconds - run.summary.value("wallSeconds", 0.0) * std::clamp(afterVictory / sim, 0.0, 1.0);
+}
+
+void MeasureReference(const TempFolder& root, Reference& out) {
+    // As many at once as the kills will run, so the times are those the kills meet.
+    std::vector<ReferenceRun> runs(kRunsAtOnce);
+    RunJobs(kRunsAtOnce, [&](int n) { runs[static_cast<std::size_t>(n)] = RunThrough(root, n); });
+    for (const ReferenceRun& run : runs) {
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        ASSERT_EQ(run.summary.value("result", ""), "victory") << run.summary.dump();
+        const int runCoins = run.summary.value("coinsRun", 0);
+        const int bonus = run.summary.value("coinsStored", 0) - kStartCoins - runCoins;
+        ASSERT_GT(runCoins, 0);
+        ASSERT_GT(bonus, 0);
+        ASSERT_TRUE(out.runCoins == 0 || (out.runCoins == runCoins && out.bonus == bonus))
+            << "a seeded run pays the same every time";
+        out.runCoins = runCoins;
+        out.bonus = bonus;
+        out.processSeconds = std::max(out.processSeconds, run.seconds);
+        out.payoutSeconds = std::max(out.payoutSeconds, PayoutMoment(run));
+    }
+}
+
+// The moments of the kills: every other one anywhere in the run, the rest close to the payout. Every kill
+// tells whether the payout came before or after its moment, so the guess of the payout's moment lies
+// between the latest kill that found none and the earliest that found one; runs slower than the first
+// ones stretch the span the others are spread over. Shared by the threads running kills.
 class KillMoments {
 public:
     explicit KillMoments(const Reference& reference)
@@ -152,8 +191,10 @@ public:
 
     double Next(int kill) {
         std::lock_guard lock(mutex_);
-        if (kill % 2 == 0) return std::uniform_real_distribution<double>(0, processSeconds_)(random_);
         const double payout = PayoutGuess();
+        if (kill % 2 == 0)
+            return std::uniform_real_distribution<double>(
+                0, std::max(processSeconds_, payout + spread_))(random_);
         return std::max(0.0,
                         std::uniform_real_distribution<double>(payout - spread_, payout + spread_)(random_));
     }
@@ -174,8 +215,10 @@ private:
     double PayoutGuess() const {
         const bool unpaid = latestUnpaid_ >= 0, paid = earliestPaid_ < kNever;
         if (unpaid && paid) return (latestUnpaid_ + earliestPaid_) / 2;
-        if (unpaid) return std::max(firstGuess_, latestUnpaid_ + spread_);
-        if (paid) return std::min(firstGuess_, earliestPaid_ - spread_);
+        // Until both sides are known the guess moves a quarter past the side found, so it reaches the
+        // payout within a few kills however much slower or faster the runs are than the first ones.
+        if (unpaid) return std::max(firstGuess_, latestUnpaid_ * 1.25);
+        if (paid) return std::min(firstGuess_, earliestPaid_ * 0.8);
         return firstGuess_;
     }
 
@@ -197,17 +240,6 @@ struct Kill {
     StoreState state;
     Stage stage = Stage::Lost;
 };
-
-// Runs `count` jobs, `kRunsAtOnce` at a time.
-void RunJobs(int count, const std::function<void(int)>& job) {
-    std::atomic<int> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < kRunsAtOnce; ++w)
-        workers.emplace_back([&] {
-            for (int i = next++; i < count; i = next++) job(i);
-        });
-    for (std::thread& worker : workers) worker.join();
-}
 
 void SleepUntil(Clock::time_point start, double seconds) {
     std::this_thread::sleep_until(start + std::chrono::duration<double>(seconds));
