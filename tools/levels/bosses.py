@@ -96,7 +96,7 @@ def boss_bullet(name, art, radius):
 
 
 def all_templates():
-    t = {name: boss_template(name, *spec) for name, spec in BOSSES.items()}
+    t = {name: boss_template(name, *design) for name, design in BOSSES.items()}
     t[FIRE] = boss_bullet(FIRE, "bullet_fire", 0.1)
     t[SPARK] = boss_bullet(SPARK, "bullet_spark", 0.08)
     return t
