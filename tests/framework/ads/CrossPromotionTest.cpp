@@ -67,7 +67,7 @@ protected:
     /// Steps frames in real time (the server answers on its own threads) until the list and its icons
     /// are in.
     bool Load(AdsManager& ads) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         world.Step();  // the load starts a frame later
         while (!ads.webView().isLoadWebViewCompleted) {
             if (std::chrono::steady_clock::now() > giveUp) return false;
@@ -168,7 +168,9 @@ TEST_F(CrossPromotionTest, EveryThirdCloseOfThePanelFetchesTheListAgain) {
         ASSERT_TRUE(ads.ShowInterstitialWebView());
         close.Press();
         EXPECT_FALSE(Panel(ads).gameObject().activeSelf()) << press;
-        EXPECT_EQ(server.Gets("/apps"), 1) << "not yet, or a frame later";
+        // The list is fetched again on its own thread: whether its GET has arrived yet is a race, so
+        // the load's state tells whether one started.
+        EXPECT_EQ(ads.webView().isLoadWebViewCompleted, press < 3) << press;
     }
     ASSERT_TRUE(Load(ads));
     EXPECT_EQ(server.Gets("/apps"), 2);

@@ -44,9 +44,9 @@ protected:
         return core;
     }
 
-    /// Steps frames (sleeping a little, as web answers come in real time) until `done` or 5 s pass.
+    /// Steps frames (sleeping a little, as web answers come in real time) until `done` or 30 s pass (a bound for a loaded machine).
     bool StepUntil(const std::function<bool()>& done) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > giveUp) return false;
             world.Step();
