@@ -1,7 +1,8 @@
 #include "platform/scene/TextAssetLibrary.h"
 
 #include <cctype>
-#include <fstream>
+
+#include "platform/files/ContentFile.h"
 
 namespace henstorm {
 
@@ -39,17 +40,10 @@ const TextAsset* TextAssetLibrary::Find(std::string_view name, std::string& erro
         error = "text asset name '" + std::string(name) + "' is not a plain path under the asset folder";
         return nullptr;
     }
-    std::ifstream in(root_ + "/" + std::string(name), std::ios::binary);
-    if (!in) {
-        error = "text asset '" + std::string(name) + "' cannot be read";
-        return nullptr;
-    }
-    std::string text(kMaxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxBytes) {
-        error =
-            "text asset '" + std::string(name) + "' is larger than " + std::to_string(kMaxBytes) + " bytes";
+    std::string text;
+    std::string why;
+    if (!ContentFile::Read(root_ + "/" + std::string(name), text, why, kMaxBytes)) {
+        error = "text asset '" + std::string(name) + "' " + why;
         return nullptr;
     }
     auto asset = std::make_unique<TextAsset>(TextAsset{std::string(name), std::move(text)});
