@@ -27,9 +27,17 @@ int KeepOpen(SDL_RWops*) { return 0; }
 }  // namespace
 
 bool PngFile::Encode(const Image32& image, std::string& bytes, std::string& error) {
-    std::vector<std::uint8_t> rgba = image.StraightRgba();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), image.width(), image.height(), 32,
-                                                              image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    // An opaque picture's premultiplied pixels are straight already (a frame's always are): it is encoded
+    // where it lies, not from a copy as large as itself. SDL only reads a surface it saves.
+    const bool opaque = image.CountAlphaAtLeast(255) == image.width() * image.height();
+    std::vector<std::uint8_t> rgba;
+    if (!opaque) rgba = image.StraightRgba();
+    SDL_Surface* surface =
+        opaque ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels().data()),
+                                                    image.width(), image.height(), 32, image.width() * 4,
+                                                    SDL_PIXELFORMAT_ABGR8888)
+               : SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), image.width(), image.height(), 32,
+                                                    image.width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_RWops* stream = SDL_AllocRW();
     bool encoded = false;
     if (surface && stream) {
