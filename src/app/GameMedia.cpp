@@ -1,5 +1,7 @@
 #include "app/GameMedia.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "platform/base/AudioClip.h"
@@ -19,7 +21,11 @@ double GameMedia::PaintArt(float pixelScale, bool pixels) {
     options.pixelScale = pixelScale;
     options.pixels = pixels;
     art_.Load(options);
-    if (pixels) texturePixels_.Prepare(art_);
+    if (pixels) {
+        texturePixels_.Prepare(art_);
+        art_.ReleasePixels();
+        malloc_trim(0);
+    }
     return MillisecondsSince(start);
 }
 

@@ -13,8 +13,9 @@ namespace henstorm {
 /// sound recipes are read on the main thread while the art paints. Owns both books; main thread.
 class GameMedia {
 public:
-    /// Paints every sprite at `pixelScale` times the recipes' sizes and prepares its texture pixels
-    /// (without `pixels`, for a run that draws nothing, reads only their sizes); returns the
+    /// Paints every sprite at `pixelScale` times the recipes' sizes and prepares its texture pixels, which
+    /// are then the only copy of the pictures (without `pixels`, for a run that draws nothing, reads only
+    /// their sizes); returns the
     /// milliseconds taken. May run on a worker while the main thread does other work.
     double PaintArt(float pixelScale, bool pixels = true);
     /// Reads the sound recipes (making every clip, with its length), rendering nothing; before anything

@@ -1,9 +1,8 @@
-#include "platform/scene/TextAssetLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/scene/TextAssetLibrary.h"
 #include "support/TempFolder.h"
 
 namespace henstorm {

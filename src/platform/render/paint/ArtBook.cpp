@@ -231,6 +231,10 @@ const Image32* ArtBook::Find(std::string_view name) const {
     return sprite ? &sprite->image : nullptr;
 }
 
+void ArtBook::ReleasePixels() {
+    for (PaintedSprite& sprite : sprites_) sprite.image.ReleasePixels();
+}
+
 std::vector<std::string> ArtBook::Names() const {
     std::vector<std::string> names;
     names.reserve(sprites_.size());

@@ -30,12 +30,16 @@ public:
     /// Reads and paints everything in `options.folder`, replacing what was loaded before.
     void Load(const ArtBookOptions& options = {});
 
-    /// The painted picture, or nullptr when no recipe has this name. Valid until the next `Load`.
+    /// The painted picture (only its size after `ReleasePixels`), or nullptr when no recipe has this name.
+    /// Valid until the next `Load`.
     const Image32* Find(std::string_view name) const;
     /// The painted sprite with its size, pivot and nine-slice border, or nullptr.
     const PaintedSprite* FindSprite(std::string_view name) const;
     /// Every sprite name, sorted.
     std::vector<std::string> Names() const;
+    /// Frees every sprite's pixels and keeps its size, pivot and border, once its texture pixels are
+    /// made from them (`TexturePixels`): a second copy of the art would stay in memory for the run.
+    void ReleasePixels();
     /// The error lines of the last load, in file order (also logged).
     const std::vector<std::string>& errors() const { return errors_; }
 

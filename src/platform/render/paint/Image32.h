@@ -16,7 +16,10 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    /// True when it holds no pixels: of no size, or released.
     bool empty() const { return pixels_.empty(); }
+    /// Frees the pixels and keeps the size, for a picture whose pixels live on elsewhere (as a texture's).
+    void ReleasePixels() { std::vector<std::uint32_t>().swap(pixels_); }
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
 
     /// The pixel at (x, y); the caller keeps x and y inside the picture.

@@ -59,15 +59,19 @@ const SpriteTextures::Entry* SpriteTextures::Find(const Sprite* sprite) {
         Entry entry;
         entry.art = art_.FindSprite(sprite->name);
         if (!entry.art) entry.art = LoadedPictures::Instance().Find(sprite->name);
-        if (!entry.art || entry.art->image.empty()) {
+        // The art book's own pixels are gone once prepared ones were made from them.
+        const std::vector<std::uint32_t>* ready =
+            entry.art && prepared_ ? prepared_->Find(sprite->name) : nullptr;
+        if (!entry.art || (!ready && entry.art->image.empty())) {
             Log::Warning("render: no art for sprite '" + sprite->name + "'; it is not drawn");
             entry.art = nullptr;
         } else {
             const Image32& image = entry.art->image;
-            const std::vector<std::uint32_t>* ready = prepared_ ? prepared_->Find(sprite->name) : nullptr;
-            entry.texture = MakeTexture(renderer_, ready ? *ready : TexturePixels::From(image), image.width(),
-                                        image.height());
-            entry.opaque = image.CountAlphaAtLeast(255) == image.width() * image.height();
+            const std::vector<std::uint32_t> converted =
+                ready ? std::vector<std::uint32_t>() : TexturePixels::From(image);
+            const std::vector<std::uint32_t>& argb = ready ? *ready : converted;
+            entry.texture = MakeTexture(renderer_, argb, image.width(), image.height());
+            entry.opaque = TexturePixels::Opaque(argb);
             if (!entry.texture)
                 Log::Warning("render: cannot make a texture for sprite '" + sprite->name +
                              "': " + SDL_GetError());

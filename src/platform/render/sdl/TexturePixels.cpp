@@ -93,6 +93,10 @@ void TexturePixels::Prepare(const ArtBook& art) {
         if (!converted[i].empty()) pixels_.emplace(names[i], std::move(converted[i]));
 }
 
+bool TexturePixels::Opaque(const std::vector<std::uint32_t>& argb) {
+    return std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 0xff; });
+}
+
 const std::vector<std::uint32_t>* TexturePixels::Find(std::string_view name) const {
     const auto found = pixels_.find(name);
     return found == pixels_.end() ? nullptr : &found->second;

@@ -24,6 +24,8 @@ public:
     /// Converts every sprite of `art`, on as many threads as painting uses, replacing what was prepared
     /// before.
     void Prepare(const ArtBook& art);
+    /// Whether no pixel of prepared `argb` is see-through.
+    static bool Opaque(const std::vector<std::uint32_t>& argb);
     /// The prepared pixels of a sprite, or nullptr.
     const std::vector<std::uint32_t>* Find(std::string_view name) const;
 

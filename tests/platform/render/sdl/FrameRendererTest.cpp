@@ -12,6 +12,7 @@
 #include "platform/render/paint/ArtBook.h"
 #include "platform/render/sdl/FrameRenderer.h"
 #include "platform/render/sdl/OffscreenSurface.h"
+#include "platform/render/sdl/TexturePixels.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -37,12 +38,11 @@ constexpr const char* kRecipes = R"({"ppu": 32, "sprites": [
 class TestArt {
 public:
     static const ArtBook& Get() {
-        static TestArt art;
-        return art.book_;
+        static const ArtBook book = Paint();
+        return book;
     }
 
-private:
-    TestArt() {
+    static ArtBook Paint() {
         const fs::path folder =
             fs::temp_directory_path() / ("henstorm-frame-art-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder);
@@ -51,10 +51,11 @@ private:
         std::ofstream(folder / "test.json") << kRecipes;
         ArtBookOptions options;
         options.folder = folder.string();
-        book_.Load(options);
+        ArtBook book;
+        book.Load(options);
         fs::remove_all(folder);
+        return book;
     }
-    ArtBook book_;
 };
 
 struct Rgb {
@@ -118,6 +119,22 @@ TEST_F(FrameRendererTest, SpritesLandWhereTheCameraSeesThem) {
     world->Find("frameTest_blue")->GetComponent<SpriteRenderer>()->SetEnabled(false);
     EXPECT_EQ(At(45, 80), kBlack) << "inactive objects are not drawn";
     EXPECT_EQ(At(45 + 32, 80 - 64), kBlack) << "disabled renderers are not drawn";
+}
+
+TEST_F(FrameRendererTest, ABookWhosePixelsAreReleasedDrawsTheSameFromItsTexturePixels) {
+    AddSprite("frameTest_halves", {0, 0, 0});
+    AddSprite("frameTest_white", {1, 1, 0}).color = {1, 1, 1, 0.5f};
+    renderer.Draw(world.world());
+    const Image32 expected = Picture();
+
+    ArtBook book = TestArt::Paint();
+    TexturePixels prepared;
+    prepared.Prepare(book);
+    book.ReleasePixels();
+    ASSERT_TRUE(book.Find("frameTest_halves")->empty());
+    FrameRenderer released{surface, book, &prepared};
+    released.Draw(world.world());
+    EXPECT_EQ(Picture().pixels(), expected.pixels());
 }
 
 TEST_F(FrameRendererTest, SortingOrderThenDepthDecideWhatIsOnTop) {
