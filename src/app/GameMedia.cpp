@@ -24,6 +24,8 @@ double GameMedia::PaintArt(float pixelScale, bool pixels) {
     if (pixels) {
         texturePixels_.Prepare(art_);
         art_.ReleasePixels();
+        // What the painting threads freed stays in their own heaps, which the main thread never reuses:
+        // handed back, it no longer counts towards the run's memory.
         malloc_trim(0);
     }
     return MillisecondsSince(start);
