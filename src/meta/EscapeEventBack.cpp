@@ -4,6 +4,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Button.h"
 
 namespace henstorm {
 
@@ -21,7 +22,11 @@ void EscapeEventBack::OnEnable() { Map_Object.SetActive(false); }
 
 void EscapeEventBack::Update() {
     if (pendingLoad_ && !pendingLoad_->isDone) Time::SetTimeScale(1);
-    if (Input::GetKeyDown(KeyCode::Escape)) OnClick();
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    if (closeButton)
+        closeButton->Press();
+    else
+        OnClick();
 }
 
 HENSTORM_REGISTER_COMPONENT(EscapeEventBack, [](ComponentDeclaration<EscapeEventBack>& d) {
@@ -29,6 +34,7 @@ HENSTORM_REGISTER_COMPONENT(EscapeEventBack, [](ComponentDeclaration<EscapeEvent
     d.Field("Map_Object", &EscapeEventBack::Map_Object);
     d.Field("Panel", &EscapeEventBack::Panel);
     d.Field("leaveTheApplication", &EscapeEventBack::leaveTheApplication);
+    d.Field("closeButton", &EscapeEventBack::closeButton);
     d.Method("OnClick", &EscapeEventBack::OnClick);
 });
 

@@ -9,6 +9,8 @@
 
 namespace henstorm {
 
+class Button;
+
 /// A panel's back-key handler: while the panel is open it stands in for the screen's own handler
 /// (`Map_Object`, hidden when this one is enabled); the back key closes the panel and gives the key back
 /// to the screen, or leaves for `sceneName`. Main thread.
@@ -21,6 +23,9 @@ public:
     /// The panel closed by the back key when `leaveTheApplication` is set. Scene data.
     ObjectRef Panel;
     bool leaveTheApplication = false;
+    /// The panel's own close button, when it has one: the back key presses it, so the key does all that
+    /// closing does (the scene tracker, the pop-out), not just this handler's part. Scene data.
+    ComponentRef<Button> closeButton;
 
     /// What the back key does: time scale 1; closes `Panel` and shows `Map_Object` when
     /// `leaveTheApplication` is set; starts loading `sceneName` when it is set.

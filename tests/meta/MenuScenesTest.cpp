@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "gameplay/LevelManager.h"
 #include "meta/BeforePlay.h"
 #include "meta/DecoInMain.h"
+#include "meta/Main.h"
 #include "meta/SelectLevel.h"
+#include "meta/TrackingSceneController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -174,6 +178,39 @@ TEST_F(MenuScenesTest, TheBackKeyOpensAndClosesTheQuitPanelAtHomeAndLeavesTheMap
     world->input()->PressKey(KeyCode::Escape);
     world->Step(2);
     EXPECT_EQ((*world)->activeScene().name, "Main");
+}
+
+// A home popup's back key does all its close button does, and closes that popup alone: the settings
+// give the scene tracker back its home state and pop out; the lucky wheel closes without the quit panel.
+TEST_F(MenuScenesTest, AHomePopupsBackKeyDoesWhatItsCloseButtonDoes) {
+    for (const char* popupName : {"Setting1", "SpinWheel"}) {
+        for (bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(popupName) + (byKey ? " by the back key" : " by the close button"));
+            Open("Main");
+            if (std::string(popupName) == "Setting1")
+                Only<Main>().OnClick_Setting();
+            else
+                Only<DecoInMain>().OpenSpinWheel();
+            world->Step(2);
+            GameObject* popup = (*world)->Find(popupName);
+            ASSERT_NE(popup, nullptr);
+            if (byKey) {
+                world->input()->PressKey(KeyCode::Escape);
+            } else {
+                std::vector<Button*> buttons;
+                popup->GetComponentsInChildren(buttons);
+                for (Button* button : buttons)
+                    if (button->gameObject().name() == "CloseButton") button->Press();
+            }
+            world->Step(2);
+            EXPECT_FALSE(popup->activeInHierarchy());
+            EXPECT_EQ((*world)->Find("QuitPanel"), nullptr) << "the home screen did not hear the key";
+            EXPECT_EQ(TrackingSceneController::CurrentState(), GameState::HomeScene);
+            world->input()->PressKey(KeyCode::Escape);
+            world->Step(2);
+            EXPECT_NE((*world)->Find("QuitPanel"), nullptr) << "the home screen has its back key again";
+        }
+    }
 }
 
 TEST_F(MenuScenesTest, TheLoadingSceneOpensTheStoredSceneOrTheFirstAfterASecond) {

@@ -89,7 +89,8 @@ def add_settings_popup(f, parent, back_key):
     f.add(root, name="SettingsPopup", parent=parent, components=[
         stretch(), {"type": "HomeAnimation", "HomeAnimator": ref(box_id, "Animator")}])
     shade(f, shade_id, root, "Setting1", components=[
-        {"type": "EscapeEventBack", "leaveTheApplication": True, "Panel": ref(shade_id), "Map_Object": ref(back_key)}])
+        {"type": "EscapeEventBack", "leaveTheApplication": True, "Panel": ref(shade_id), "Map_Object": ref(back_key),
+         "closeButton": ref(box_id + ".close", "Button")}])
     box(f, box_id, shade_id, (0, 40), (860, 900), name="Setting2", components=[
         panels.pop_in(),
         {"type": "Settings", "buttonClickSprite": [sprite("ui_toggle_off"), sprite("ui_toggle_on")],
@@ -121,7 +122,8 @@ def add_quit_panel(f, parent, back_key, menu):
     shade(f, p, parent, "QuitPanel", components=[
         {"type": "Exit", "btn_Yes": ref(p + ".box.yes", "Button"), "btn_No": ref(p + ".box.no", "Button"),
          "panel_Exit": ref(p), "ObjectMain": ref(menu)},
-        {"type": "EscapeEventBack", "leaveTheApplication": True, "Panel": ref(p), "Map_Object": ref(back_key)}])
+        {"type": "EscapeEventBack", "leaveTheApplication": True, "Panel": ref(p), "Map_Object": ref(back_key),
+         "closeButton": ref(p + ".box.no", "Button")}])
     b = box(f, p + ".box", p, (0, 40), (860, 620), components=[panels.pop_in()])
     title(f, p + ".title", b, "LEAVING ALREADY?", GOLD, 66, top=-60)
     text(f, p + ".text", b, "Your coins and levels are saved.", 44, (0, 30), (760, 120), color=PALE)
@@ -167,7 +169,7 @@ def main_scene():
                                             (270, "icon_video", "green", "OnClick_FreeCoins", "FREE COINS")):
         round_button(f, "%s.%s" % (menu, caption.lower().replace(" ", "")), menu, art, (x, -660), colour,
                      on_click=[call("home", "Main", method)], caption=caption)
-    wheel = rewards.add_wheel(f, menu, ui, WHEEL_BUTTON_AT, "home")
+    wheel = rewards.add_wheel(f, menu, ui, WHEEL_BUTTON_AT, "home", back_key)
     rewards.add_gifts(f, menu, ui, GIFT_BUTTONS_AT)
     settings_shade, settings_box, vibrate = add_settings_popup(f, ui, back_key)
     quit_panel = add_quit_panel(f, ui, back_key, menu)

@@ -78,9 +78,10 @@ def add_gifts(f, menu, ui, places):
     f.add("gifts.clock", name="TimeManager", parent="gifts", components=[{"type": "TimeManager"}])
 
 
-def add_wheel(f, menu, ui, place, home):
+def add_wheel(f, menu, ui, place, home, back_key):
     """The lucky wheel's button at `place` and its panel; returns the panel's id (DecoInMain's
-    SpinWheelObj)."""
+    SpinWheelObj). While the panel is open the back key closes it, as its close button does, in place of
+    the home screen's handler `back_key`."""
     round_button(f, menu + ".wheel", menu, "ui_wheel10", place, "orange", size=170,
                  on_click=[call(home, "DecoInMain", "OpenSpinWheel")], caption="LUCKY SPIN")
     panel = "ui.wheel"
@@ -91,7 +92,9 @@ def add_wheel(f, menu, ui, place, home):
         {"type": "LuckyWheel", "wheel": ref(panel + ".box.wheel"), "selector": ref(panel + ".box.pointer"),
          "spinSeconds": 4.2, "turns": 5, "collectDelay": 0.6, "SpinNormalBtn": ref(panel + ".box.spin", "Button"),
          "slots": [{"weight": weight, "onReward": [call(panel, "SpinWheelController", "SpinResult%d" % (i + 1))]}
-                   for i, (_, weight) in enumerate(WHEEL_SLOTS)]}])
+                   for i, (_, weight) in enumerate(WHEEL_SLOTS)]},
+        {"type": "EscapeEventBack", "leaveTheApplication": True, "Panel": ref(panel), "Map_Object": ref(back_key),
+         "closeButton": ref(panel + ".box.close", "Button")}])
     box(f, panel + ".box", panel, (0, 20), (980, 1360), name="Box")
     title(f, panel + ".box.title", panel + ".box", "LUCKY SPIN", color=GOLD, size=100, top=-50)
     f.add(panel + ".box.wheel", name="Wheel", parent=panel + ".box", components=[
@@ -111,5 +114,6 @@ def add_wheel(f, menu, ui, place, home):
            icon="icon_video", on_click=[call(panel, "LuckyWheel", "StartSpinningFreeAds")], name="SpinAfterWatchAds",
            active=False)
     round_button(f, panel + ".box.close", panel + ".box", "icon_close", (-20, -20), "orange", size=120,
-                 anchor=(1, 1), on_click=[call(home, "DecoInMain", "CloseSpinWheel")], name="CloseButton")
+                 anchor=(1, 1), name="CloseButton",
+                 on_click=[call(home, "DecoInMain", "CloseSpinWheel"), call(panel, "EscapeEventBack", "OnClick")])
     return panel
