@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameplay/LevelManager.h"
+#include "gameplay/PlayScenes.h"
 #include "meta/BeforePlay.h"
 #include "meta/DecoInMain.h"
 #include "meta/Main.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/sdk/GameServicesScreen.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -210,6 +212,38 @@ TEST_F(MenuScenesTest, AHomePopupsBackKeyDoesWhatItsCloseButtonDoes) {
             world->Step(2);
             EXPECT_NE((*world)->Find("QuitPanel"), nullptr) << "the home screen has its back key again";
         }
+    }
+}
+
+// The game services' screen (the RANKING buttons) lies over the home screen or the pause panel: a key
+// pressed on it reaches it alone, so one back press closes only the screen and the confirm key does not
+// press START or RESUME beneath it.
+TEST_F(MenuScenesTest, TheGameServicesScreenTakesTheKeysFromTheScreenBeneath) {
+    ComponentRef<GameServicesScreen> ranking;
+    for (KeyCode key : {KeyCode::Escape, KeyCode::Return}) {
+        SCOPED_TRACE(key == KeyCode::Escape ? "back key" : "confirm key");
+        Open("Main");
+        GameServicesScreen::Show(world->world(), ranking, "LEADERBOARDS", {});
+        world->Step();
+        world->input()->PressKey(key);
+        world->Step(2);
+        EXPECT_EQ(ranking.Get(), nullptr) << "the key closes the screen";
+        EXPECT_EQ((*world)->Find("QuitPanel"), nullptr);
+        EXPECT_EQ((*world)->activeScene().name, "Main");
+
+        Open("Level1");
+        world->input()->PressKey(KeyCode::Escape);
+        world->Step(2);
+        ASSERT_EQ(PlayScenes::CheckPaused, 1);
+        GameServicesScreen::Show(world->world(), ranking, "LEADERBOARDS", {});
+        world->Step();
+        world->input()->PressKey(key);
+        world->Step(2);
+        EXPECT_EQ(ranking.Get(), nullptr);
+        EXPECT_EQ(PlayScenes::CheckPaused, 1) << "the pause panel stays under the screen";
+        world->input()->PressKey(KeyCode::Escape);
+        world->Step(2);
+        EXPECT_EQ(PlayScenes::CheckPaused, 0) << "the next back press resumes";
     }
 }
 

@@ -6,11 +6,22 @@
 namespace henstorm {
 namespace {
 
+const InputModule* Module() {
+    const World* world = World::TryCurrent();
+    return world ? world->GetModule<InputModule>() : nullptr;
+}
+
 const InputState& State() {
     static const InputState nothing;
-    const World* world = World::TryCurrent();
-    const InputModule* module = world ? world->GetModule<InputModule>() : nullptr;
+    const InputModule* module = Module();
     return module ? module->state() : nothing;
+}
+
+// The keys and the stick as the game gets them: nothing while a platform view has taken them.
+const InputState& KeyState() {
+    static const InputState nothing;
+    const InputModule* module = Module();
+    return module && !module->keysCaptured() ? module->state() : nothing;
 }
 
 }  // namespace
@@ -29,10 +40,10 @@ Touch Input::GetTouch(int index) {
     return none;
 }
 
-bool Input::GetKeyDown(KeyCode key) { return State().keysDown.Has(key); }
-bool Input::GetKey(KeyCode key) { return State().keysHeld.Has(key); }
-bool Input::GetKeyUp(KeyCode key) { return State().keysUp.Has(key); }
-Vector2 Input::moveDirection() { return State().move; }
+bool Input::GetKeyDown(KeyCode key) { return KeyState().keysDown.Has(key); }
+bool Input::GetKey(KeyCode key) { return KeyState().keysHeld.Has(key); }
+bool Input::GetKeyUp(KeyCode key) { return KeyState().keysUp.Has(key); }
+Vector2 Input::moveDirection() { return KeyState().move; }
 bool Input::hasFocus() { return State().focused; }
 bool Input::focusLost() { return State().focusLost; }
 

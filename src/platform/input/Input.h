@@ -9,7 +9,8 @@ namespace henstorm {
 /// The current world's input for this frame, as the game reads it. Positions are pixels with the
 /// origin at the BOTTOM-left (y grows upwards, as world space does). Button 0 is the primary press
 /// (left mouse button or first finger); other buttons never report. Without an `InputModule` in the
-/// world nothing is ever pressed. Main thread.
+/// world nothing is ever pressed. Keys and the move direction read as none while a view of the platform's
+/// own has taken them (`InputModule::CaptureKeys`). Main thread.
 class Input {
 public:
     /// True in the frame the press began.

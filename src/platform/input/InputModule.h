@@ -26,6 +26,12 @@ public:
     /// This frame's input (valid from the input step on).
     const InputState& state() const { return state_; }
 
+    /// A view of the platform's own over the game (the game services' screen) takes the keys while
+    /// `holder` lives: `Input` reports none to the game meanwhile, as a phone's back key reaches only the
+    /// topmost screen. The holder reads `state()`.
+    void CaptureKeys(const GameObject& holder) { keyHolder_ = holder; }
+    bool keysCaptured() const { return static_cast<bool>(keyHolder_); }
+
     /// Frame step 1: polls the back-end and derives edges, phase and bottom-left pixels.
     void PollInput(World& world) override;
     /// Frame step 3: finds the object under a new press; sends drags while one is held.
@@ -39,6 +45,7 @@ private:
     InputSample sample_;
     InputState state_;
     ObjectRef dragTarget_;
+    ObjectRef keyHolder_;
 };
 
 }  // namespace henstorm

@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/input/Input.h"
+#include "platform/input/InputModule.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -55,6 +55,8 @@ GameServicesScreen& GameServicesScreen::Show(World& world, ComponentRef<GameServ
     if (rows.size() > kMaxRows) rows.resize(kMaxRows);
     screen.rows_ = std::move(rows);
     screen.Build(world);
+    // The screen is over the game, so the keys are its own until it goes (the back key closes it alone).
+    if (auto* input = world.GetModule<InputModule>()) input->CaptureKeys(root);
     world.DontDestroyOnLoad(root);
     root.SetActive(true);
     held = &screen;
@@ -66,7 +68,8 @@ Button* GameServicesScreen::closeButton() const { return close_.Get(); }
 void GameServicesScreen::Close() { GameObject::Destroy(&gameObject()); }
 
 void GameServicesScreen::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) Close();
+    const auto* input = gameObject().world().GetModule<InputModule>();
+    if (input && input->state().keysDown.Has(KeyCode::Escape)) Close();
 }
 
 void GameServicesScreen::Build(World& world) {
@@ -99,6 +102,7 @@ void GameServicesScreen::Build(World& world) {
     Place(close, {0, 150}, {520, 140});
     close.AddComponent<Image>().color = kAccent;
     auto& button = close.AddComponent<Button>();
+    button.submit = true;  // the confirm key closes it too, rather than pressing a button of the game beneath
     button.onClick.AddListener([self = ComponentRef<GameServicesScreen>(this)] {
         if (GameServicesScreen* screen = self.Get()) screen->Close();
     });

@@ -12,8 +12,9 @@ class Button;
 class World;
 
 /// The game services' own screen on the desktop (a leaderboard, the achievements): a title, a list of
-/// rows and a close button over everything, kept across scene loads. The button or the back key closes
-/// it. Lives on the root of the objects it builds. Main thread.
+/// rows and a close button over everything, kept across scene loads. The button, the back key or the
+/// confirm key closes it; the game hears no keys while it shows. Lives on the root of the objects it
+/// builds. Main thread.
 class GameServicesScreen : public Behaviour {
 public:
     struct Row {
