@@ -16,7 +16,7 @@ namespace home {
 constexpr const char* kEndless = "540 584";
 }  // namespace home
 namespace map {
-constexpr const char* kLevel1 = "540 600";
+constexpr const char* kLevel1 = "540 773";  // the view starts above the banner home has shown
 }  // namespace map
 namespace shop {
 constexpr const char* kShield = "540 650";

@@ -10,7 +10,7 @@ namespace {
 // Where the menus' buttons sit, in canvas units (1080 x 1920, origin bottom-left).
 namespace menu {
 constexpr const char* kHomeStart = "540 790";
-constexpr const char* kMapLevel1 = "540 600";
+constexpr const char* kMapLevel1 = "540 773";  // the map's view starts above the banner home has shown
 constexpr const char* kMapLevel2 = "742 840";
 constexpr const char* kShopStart = "540 320";
 constexpr const char* kVictoryNext = "540 390";

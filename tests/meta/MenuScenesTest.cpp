@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/sdk/BannerAdScreen.h"
 #include "platform/sdk/GameServicesScreen.h"
+#include "platform/sdk/SdkServices.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
@@ -244,6 +249,48 @@ TEST_F(MenuScenesTest, TheGameServicesScreenTakesTheKeysFromTheScreenBeneath) {
         world->input()->PressKey(KeyCode::Escape);
         world->Step(2);
         EXPECT_EQ(PlayScenes::CheckPaused, 0) << "the next back press resumes";
+    }
+}
+
+// The lowest edge, in canvas units, of the scene's shown pictures and texts, leaving out layers as tall as
+// the canvas (backgrounds, shades) and the platform's own views.
+float LowestShownEdge(World& world) {
+    float lowest = 1e9f;
+    for (GameObject* object : world.objects()) {
+        const Transform* root = &object->transform();
+        while (root->parent()) root = root->parent();
+        const auto* rect = object->GetComponent<RectTransform>();
+        const bool drawn = object->GetComponent<Image>() || object->GetComponent<Text>();
+        if (!rect || !drawn || !object->activeInHierarchy() || root->gameObject().name().starts_with("[")) continue;
+        const Rect r = rect->rect();
+        if (r.height < 1900) lowest = std::min(lowest, r.yMin());
+    }
+    return lowest;
+}
+
+// A banner at the bottom covers nothing of the home screen, the level map (its launch pad) or the shop on
+// it: they make room above it, and go back where the scenes put them once it is hidden.
+TEST_F(MenuScenesTest, AShownBannerCoversNothingOfTheMenus) {
+    for (const char* screen : {"Main", "Map_Level", "shop"}) {
+        SCOPED_TRACE(screen);
+        Open(std::string(screen) == "Main" ? "Main" : "Map_Level");
+        if (std::string(screen) == "shop") {
+            Only<SelectLevel>().OnclickButtonLevel(0);
+            world->Step();
+        }
+        const float unbannered = LowestShownEdge(world->world());
+        const AdSize adaptive =
+            SdkServices::Of(world->world()).ads().CurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(
+                AdSize::kFullWidth);
+        BannerAdScreen banner(world->world(), "unit", adaptive, AdPosition::Bottom);
+        banner.SetVisible(true);
+        world->Step(2);
+        const float bannerTop = banner.pixels().height / Only<Canvas>().scaleFactor();
+        EXPECT_GT(bannerTop, 140);
+        EXPECT_GE(LowestShownEdge(world->world()), bannerTop - 0.01f);
+        banner.SetVisible(false);
+        world->Step(2);
+        EXPECT_FLOAT_EQ(LowestShownEdge(world->world()), unbannered);
     }
 }
 

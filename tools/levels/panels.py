@@ -191,7 +191,8 @@ def add_shop(f, parent, object_id="shop", map_back_key=None):
         back_key,
     ]
     root = shade(f, p, parent, "BeforePlay", alpha=0.82, components=components)
-    b = box(f, p + ".box", root, (0, -10), (960, 1640), components=[pop_in()])
+    # The box ends 130 units above the bottom; a taller banner lifts it to stay 30 clear.
+    b = box(f, p + ".box", root, (0, -10), (960, 1640), components=[pop_in(), {"type": "BannerSafeArea", "room": 100}])
 
     f.add(items, name="Items", parent=b, components=[stretch()])
     title(f, items + ".title", items, "LEVEL 1", GOLD, 104, top=-56)

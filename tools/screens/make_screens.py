@@ -35,6 +35,9 @@ BOSS_LEVELS = {5: "boss_hen", 10: "boss_ufo", 15: "boss_hen", 20: "boss_ufo", 23
 # centre): the wheel at the left edge, the gifts at the right edge, clear of the decoration.
 WHEEL_BUTTON_AT = (-390, 90)
 GIFT_BUTTONS_AT = [(410, 230), (410, 10)]
+# Canvas units a bottom banner may take on the home screen before a block of buttons moves up: the bottom
+# row's captions end 161 units from the bottom, so a banner of 168 (56 dp) lifts that row 45 and ENDLESS 20.
+HOME_BANNER_ROOM = {"middle": 148, "lower": 123}
 
 # Decorative chickens of the home screen (world units): they fly in from above one after another and
 # hover in a loose V over the start button.
@@ -155,10 +158,17 @@ def main_scene():
          pivot=(0.5, 1), name="Title")
     text(f, menu + ".tagline", menu, "THE HENS ARE COMING", 50, (0, -450), (900, 70), color=PALE,
          anchor=(0.5, 1), pivot=(0.5, 1), name="Tagline")
+    # A banner at the bottom lifts the bottom row and, by less, ENDLESS, into the gaps above them (START
+    # stays clear of the wheel's caption); each hangs from a point at the centre.
+    lifted = {}
+    for block, room in HOME_BANNER_ROOM.items():
+        lifted[block] = "%s.%s" % (menu, block)
+        f.add(lifted[block], name=block.title(), parent=menu,
+              components=[rect((0.5, 0.5), (0, 0), (0, 0)), {"type": "BannerSafeArea", "room": room}])
     button(f, menu + ".start", menu, "START", (0, -170), "green", size=(640, 180), font=86, icon="icon_play",
            on_click=[call("home", "Main", "OnClick_Start")], submit=True)
-    endless = button(f, menu + ".endless", menu, "ENDLESS", (0, -380), "blue", size=(640, 160), font=66,
-                     on_click=[call("home", "Main", "OnClick_StartEndless")])
+    endless = button(f, menu + ".endless", lifted["middle"], "ENDLESS", (0, -380), "blue", size=(640, 160),
+                     font=66, on_click=[call("home", "Main", "OnClick_StartEndless")])
     lock = endless + ".lock"
     f.add(lock, name="Locked", parent=endless, components=[stretch()])
     icon(f, lock + ".icon", lock, "icon_lock", (-54, 4), 88, anchor=(1, 0.5))
@@ -167,7 +177,7 @@ def main_scene():
     for x, art, colour, method, caption in ((-270, "icon_settings", "blue", "OnClick_Setting", "SETTINGS"),
                                             (0, "icon_leaderboard", "orange", "OnClick_LeaderBoard", "RANKING"),
                                             (270, "icon_video", "green", "OnClick_FreeCoins", "FREE COINS")):
-        round_button(f, "%s.%s" % (menu, caption.lower().replace(" ", "")), menu, art, (x, -660), colour,
+        round_button(f, "%s.%s" % (menu, caption.lower().replace(" ", "")), lifted["lower"], art, (x, -660), colour,
                      on_click=[call("home", "Main", method)], caption=caption)
     wheel = rewards.add_wheel(f, menu, ui, WHEEL_BUTTON_AT, "home", back_key)
     rewards.add_gifts(f, menu, ui, GIFT_BUTTONS_AT)
@@ -245,7 +255,7 @@ def map_scene():
          "anchoredPosition": [0, -HEADER / 2], "sizeDelta": [0, -HEADER]},
         {"type": "Image", "color": [0, 0, 0, 0]},
         {"type": "ScrollRect", "content": ref(content, "RectTransform"), "horizontal": False, "vertical": True},
-        {"type": "ScrollMain"}])
+        {"type": "ScrollMain"}, {"type": "BannerSafeArea"}])
     f.add(content, name="Content", parent=view, components=[
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
          "anchoredPosition": [0, 0], "sizeDelta": [0, CONTENT_HEIGHT]}])

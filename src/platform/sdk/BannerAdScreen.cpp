@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/BannerCover.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -56,6 +57,9 @@ BannerAdScreen::BannerAdScreen(World& world, const std::string& adUnitId, AdSize
     const AdSize resolved = Resolve(size);
     UiFactory::Label(object, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {80, 0}, {-180, 0}},
                      "Banner " + SizeText(resolved) + "  \u00b7  " + adUnitId, 30, {0.15f, 0.17f, 0.24f, 1});
+    auto& cover = object.AddComponent<BannerCover>();
+    cover.size = size;
+    cover.position = position;
     strip_ = object.GetComponent<RectTransform>();
     root_ = root;
     Layout();
@@ -94,11 +98,13 @@ void BannerAdScreen::Layout() {
     strip->sizeDelta = {resolved.width * toCanvas, resolved.height * toCanvas};
 }
 
-BannerAdScreen::PixelRect BannerAdScreen::pixels() const {
-    const AdSize resolved = Resolve(size_);
+BannerAdScreen::PixelRect BannerAdScreen::pixels() const { return PixelsOf(size_, position_); }
+
+BannerAdScreen::PixelRect BannerAdScreen::PixelsOf(AdSize size, AdPosition position) {
+    const AdSize resolved = Resolve(size);
     const float density = Density();
     const float width = resolved.width * density, height = resolved.height * density;
-    const Vector2 anchor = AnchorOf(position_);
+    const Vector2 anchor = AnchorOf(position);
     return {(Screen::width() - width) * anchor.x, (Screen::height() - height) * anchor.y, width, height};
 }
 

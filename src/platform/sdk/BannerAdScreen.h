@@ -36,6 +36,8 @@ public:
         float x, y, width, height;
     };
     PixelRect pixels() const;
+    /// The rect a banner of `size` at `position` takes on the current screen.
+    static PixelRect PixelsOf(AdSize size, AdPosition position);
 
 private:
     AdSize size_;
