@@ -1,6 +1,7 @@
 #include "meta/BeforePlay.h"
 
 #include "gameplay/LevelManager.h"
+#include "meta/AllServicesControls.h"
 #include "meta/BridgeCalls.h"
 #include "meta/FXSound.h"
 #include "meta/GameKeys.h"
@@ -55,13 +56,20 @@ void BeforePlay::OnEnable() {
     heathBefore_ = -1;
     gold = StoredProgress::Current().Coins();
     ShowNumber(text_Gold, gold);
+    coinsCredited_ = AllServicesControls::OnCoinsCredited.Subscribe([this](int) { FollowCredit(); });
     if (SettingsStore* store = SettingsStore::Current()) {
         GameKeys::Bought.Write(*store, 0);
         GameKeys::BoughtItem.Write(*store, static_cast<int>(ShopItem::None));
     }
 }
 
+void BeforePlay::FollowCredit() {
+    gold = StoredProgress::Current().Coins() - spent_;
+    ShowNumber(text_Gold, gold);
+}
+
 void BeforePlay::OnDisable() {
+    coinsCredited_.Reset();
     // Closed without starting: nothing was charged, so nothing bought is delivered either (not in the
     // endless scene, not as the shield's free revive).
     if (!started_ && spent_ > 0) {

@@ -4,6 +4,7 @@
 
 #include "meta/ShopItem.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -52,6 +53,10 @@ public:
 private:
     ComponentRef<Button>* ButtonOf(ShopItem item);
 
+    /// A coin pack credited while the panel is open (the coin shop beside it) adds to the balance shown.
+    void FollowCredit();
+
+    EventToken coinsCredited_;
     int spent_ = 0;         // price of this opening's purchase, charged by the start button
     int heathBefore_ = -1;  // LevelManager::CheckBuyHeath before this opening bought the shield
     bool started_ = false;  // the start button was pressed: what was bought is delivered

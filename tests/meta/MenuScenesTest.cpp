@@ -6,10 +6,13 @@
 
 #include "gameplay/LevelManager.h"
 #include "gameplay/PlayScenes.h"
+#include "meta/AllServicesControls.h"
 #include "meta/BeforePlay.h"
+#include "meta/BeforePlayControl.h"
 #include "meta/DecoInMain.h"
 #include "meta/Main.h"
 #include "meta/SelectLevel.h"
+#include "meta/StoredProgress.h"
 #include "meta/TrackingSceneController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -166,6 +169,33 @@ TEST_F(MenuScenesTest, BackingOutOfTheShopChargesNothingAndRefusesAnotherPurchas
     shop.OnClick_Bough(2);
     EXPECT_EQ(store.GetInt("BoughtItem"), 0) << "one purchase a visit of the scene";
     EXPECT_EQ(shop.text_Gold->text, "9000");
+}
+
+// Coins bought in the coin shop beside the items count at once: back on the items the balance shows them
+// (less what this opening bought) and they pay for an item.
+TEST_F(MenuScenesTest, CoinsCreditedWhileTheShopIsOpenShowAndPay) {
+    for (int firstItem : {0, 2}) {
+        SCOPED_TRACE(firstItem);
+        store.SetInt("Coins", 2500);
+        Open("Map_Level");
+        Only<SelectLevel>().OnclickButtonLevel(0);
+        world->Step();
+        BeforePlay& shop = Only<BeforePlay>();
+        if (firstItem != 0) shop.OnClick_Bough(firstItem);
+        BeforePlayControl& coinShop = Only<BeforePlayControl>();
+        coinShop.BP_ShowShop();
+        StoredProgress::Current().AddCoins(5000);  // as the store bridge credits a pack
+        AllServicesControls::OnCoinsCredited.Raise(7500);
+        coinShop.BP_ShowBeforePanel();
+        world->Step();
+        const int expected = 7500 - BeforePlay::PriceOf(static_cast<ShopItem>(firstItem));
+        EXPECT_EQ(shop.text_Gold->text, std::to_string(expected));
+        if (firstItem == 0) {
+            shop.OnClick_Bough(1);
+            EXPECT_EQ(store.GetInt("BoughtItem"), 1) << "the new coins pay for the gun";
+            EXPECT_EQ(shop.text_Gold->text, "4500");
+        }
+    }
 }
 
 TEST_F(MenuScenesTest, TheBackKeyOpensAndClosesTheQuitPanelAtHomeAndLeavesTheMapForHome) {
