@@ -208,7 +208,8 @@ def add_shop(f, parent, object_id="shop", map_back_key=None):
            on_click=[call(p, "BeforePlay", "OnClick_StartBeforePlay")], submit=True)
 
     f.add(coins, name="CoinShop", parent=b, active=False, components=[stretch()])
-    title(f, coins + ".title", coins, "COIN SHOP", GOLD, 104, top=-56)
+    # Smaller than the items' title: the back button sits at its left.
+    title(f, coins + ".title", coins, "COIN SHOP", GOLD, 88, top=-64)
     round_button(f, coins + ".back", coins, "icon_back", (80, -80), "orange", size=130, anchor=(0, 1),
                  on_click=[call(p, "BeforePlayControl", "BP_ShowBeforePanel")], name="BackButton")
     coin_pill(f, coins + ".gold", coins, (0, -214), 480)
