@@ -198,6 +198,21 @@ TEST_F(MenuScenesTest, CoinsCreditedWhileTheShopIsOpenShowAndPay) {
     }
 }
 
+// The shop's back buttons sit beside its titles, not over them (the coin shop's once hid its "C").
+TEST_F(MenuScenesTest, TheShopsBackButtonsAreClearOfItsTitles) {
+    Open("Map_Level");
+    Only<SelectLevel>().OnclickButtonLevel(0);
+    world->Step();
+    for (const char* view : {"Items", "CoinShop"}) {
+        SCOPED_TRACE(view);
+        Transform* panel = Only<BeforePlay>().transform().Find(std::string("Box/") + view);
+        ASSERT_NE(panel, nullptr);
+        const Rect back = panel->Find("BackButton")->gameObject().GetComponent<RectTransform>()->rect();
+        const Rect title = panel->Find("Title")->gameObject().GetComponent<RectTransform>()->rect();
+        EXPECT_LE(back.xMax(), title.xMin());
+    }
+}
+
 TEST_F(MenuScenesTest, TheBackKeyOpensAndClosesTheQuitPanelAtHomeAndLeavesTheMapForHome) {
     Open("Main");
     GameObject* quit = (*world)->Find("QuitPanel");

@@ -130,6 +130,9 @@ SHOP_ITEMS = [
     ("btn_Power", "power", "pickup_power", "POWER UP", "Full fire power for six seconds", 2000),
     ("btn_Heath", "shield", "icon_shield", "SHIELD", "A shield up and one free revive", 8000),
 ]
+# The shop's titles are this wide, centred, to stay clear of the back buttons in the box's top-left corner
+# (which end 210 units in); their fonts fit "LEVEL 23" and "COIN SHOP" in it.
+TITLE_WIDTH = 540
 # An item card's tint until it is bought; the shop shows a bought one in its full colours.
 ITEM_FOR_SALE = [0.66, 0.7, 0.84, 1]
 
@@ -195,7 +198,7 @@ def add_shop(f, parent, object_id="shop", map_back_key=None):
     b = box(f, p + ".box", root, (0, -10), (960, 1640), components=[pop_in(), {"type": "BannerSafeArea", "room": 100}])
 
     f.add(items, name="Items", parent=b, components=[stretch()])
-    title(f, items + ".title", items, "LEVEL 1", GOLD, 104, top=-56)
+    title(f, items + ".title", items, "LEVEL 1", GOLD, 96, top=-60, width=TITLE_WIDTH)
     round_button(f, items + ".back", items, "icon_back", (80, -80), "orange", size=130, anchor=(0, 1),
                  on_click=back_calls, name="BackButton")
     coin_pill(f, items + ".gold", items, (-40, -214))
@@ -208,8 +211,7 @@ def add_shop(f, parent, object_id="shop", map_back_key=None):
            on_click=[call(p, "BeforePlay", "OnClick_StartBeforePlay")], submit=True)
 
     f.add(coins, name="CoinShop", parent=b, active=False, components=[stretch()])
-    # Smaller than the items' title: the back button sits at its left.
-    title(f, coins + ".title", coins, "COIN SHOP", GOLD, 88, top=-64)
+    title(f, coins + ".title", coins, "COIN SHOP", GOLD, 80, top=-60, width=TITLE_WIDTH)
     round_button(f, coins + ".back", coins, "icon_back", (80, -80), "orange", size=130, anchor=(0, 1),
                  on_click=[call(p, "BeforePlayControl", "BP_ShowBeforePanel")], name="BackButton")
     coin_pill(f, coins + ".gold", coins, (0, -214), 480)
