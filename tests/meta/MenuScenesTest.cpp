@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/sdk/BannerAdScreen.h"
 #include "platform/sdk/GameServicesScreen.h"
 #include "platform/sdk/SdkServices.h"
@@ -306,7 +307,8 @@ float LowestShownEdge(World& world) {
         while (root->parent()) root = root->parent();
         const auto* rect = object->GetComponent<RectTransform>();
         const bool drawn = object->GetComponent<Image>() || object->GetComponent<Text>();
-        if (!rect || !drawn || !object->activeInHierarchy() || root->gameObject().name().starts_with("[")) continue;
+        if (!rect || !drawn || !object->activeInHierarchy() || root->gameObject().name().starts_with("["))
+            continue;
         const Rect r = rect->rect();
         if (r.height < 1900) lowest = std::min(lowest, r.yMin());
     }
@@ -325,8 +327,9 @@ TEST_F(MenuScenesTest, AShownBannerCoversNothingOfTheMenus) {
         }
         const float unbannered = LowestShownEdge(world->world());
         const AdSize adaptive =
-            SdkServices::Of(world->world()).ads().CurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(
-                AdSize::kFullWidth);
+            SdkServices::Of(world->world())
+                .ads()
+                .CurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::kFullWidth);
         BannerAdScreen banner(world->world(), "unit", adaptive, AdPosition::Bottom);
         banner.SetVisible(true);
         world->Step(2);
@@ -337,6 +340,36 @@ TEST_F(MenuScenesTest, AShownBannerCoversNothingOfTheMenus) {
         world->Step(2);
         EXPECT_FLOAT_EQ(LowestShownEdge(world->world()), unbannered);
     }
+}
+
+// The decorative chickens hover clear of the home screen's buttons (a red one sat on the daily gift).
+TEST_F(MenuScenesTest, TheHomesChickensHoverClearOfItsButtons) {
+    Open("Main");
+    world->StepSeconds(3);                               // all have flown in and hover, mid-bob
+    constexpr float kCanvasPerWorldUnit = 1920 / 10.0f;  // the camera shows 10 units of height
+    std::vector<Rect> buttons;
+    for (GameObject* object : (*world)->objects())
+        if (object->GetComponent<Button>() && object->activeInHierarchy())
+            buttons.push_back(object->GetComponent<RectTransform>()->rect());
+    int chickens = 0;
+    for (GameObject* object : (*world)->objects()) {
+        if (object->name() != "DecoChicken") continue;
+        ++chickens;
+        const auto* look = object->GetComponentInChildren<SpriteRenderer>();
+        ASSERT_NE(look, nullptr);
+        const Vector3 at = object->transform().position();
+        const Vector2 size = look->sprite->size * object->transform().localScale().x * kCanvasPerWorldUnit;
+        // The bob's reach above and below.
+        const Vector2 centre{540 + at.x * kCanvasPerWorldUnit, 960 + at.y * kCanvasPerWorldUnit};
+        const Rect drawn{centre.x - size.x / 2, centre.y - size.y / 2 - 18, size.x, size.y + 36};
+        for (const Rect& button : buttons) {
+            const bool apart = drawn.xMax() <= button.xMin() || button.xMax() <= drawn.xMin() ||
+                               drawn.yMax() <= button.yMin() || button.yMax() <= drawn.yMin();
+            EXPECT_TRUE(apart) << "chicken at " << at.x << ", " << at.y << " over the button at " << button.x
+                               << ", " << button.y;
+        }
+    }
+    EXPECT_EQ(chickens, 5);
 }
 
 TEST_F(MenuScenesTest, TheLoadingSceneOpensTheStoredSceneOrTheFirstAfterASecond) {

@@ -41,8 +41,8 @@ HOME_BANNER_ROOM = {"middle": 148, "lower": 123}
 
 # Decorative chickens of the home screen (world units): they fly in from above one after another and
 # hover in a loose V over the start button.
-DECO_CHICKENS = [("red", (-1.45, 1.55)), ("blue", (-0.75, 0.75)), ("gold", (0, 1.8)), ("blue", (0.75, 0.75)),
-                 ("red", (1.45, 1.55))]
+DECO_CHICKENS = [("red", (-1.28, 1.55)), ("blue", (-0.75, 0.75)), ("gold", (0, 1.8)), ("blue", (0.75, 0.75)),
+                 ("red", (1.28, 1.55))]
 
 
 def flap_and_hover(home, delay_index):

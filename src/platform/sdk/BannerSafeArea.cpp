@@ -40,7 +40,8 @@ void BannerSafeArea::Apply(float lift) {
     }
 }
 
-HENSTORM_REGISTER_COMPONENT(BannerSafeArea,
-                            [](ComponentDeclaration<BannerSafeArea>& d) { d.Field("room", &BannerSafeArea::room); });
+HENSTORM_REGISTER_COMPONENT(BannerSafeArea, [](ComponentDeclaration<BannerSafeArea>& d) {
+    d.Field("room", &BannerSafeArea::room);
+});
 
 }  // namespace henstorm
