@@ -15,9 +15,11 @@
 #include "AllocationCounter.h"
 #include "CrowdedLevel.h"
 #include "meta/TrackingSceneController.h"
+#include "platform/audio/synth/SoundBook.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "platform/render/paint/ArtBook.h"
 #include "platform/runtime/StandardWorld.h"
 #include "platform/store/SettingsStore.h"
 
@@ -78,7 +80,19 @@ Run PlayOnce(const CrowdedLevel& level) {
     return run;
 }
 
+// The scene and its templates may name only the sprites and clips the books make, as at start-up.
+void MakeSpritesAndClips() {
+    [[maybe_unused]] static const bool made = [] {
+        ArtBookOptions art;
+        art.pixels = false;
+        ArtBook().Load(art);
+        SoundBook().Load();
+        return true;
+    }();
+}
+
 void BM_LevelFrame(benchmark::State& state) {
+    MakeSpritesAndClips();
     const CrowdedLevel level(kScene, static_cast<int>(state.range(0)), kGunLevel);
     Run total;
     for (auto _ : state) {
