@@ -59,7 +59,7 @@ BOSSES = {
 def boss_template(name, look_name, heath, score, attacks):
     look = LOOKS[look_name]
     f = SceneFile()
-    f.add("root", name=name, tag="boss", components=[
+    f.add("root", name=name, tag="boss", layer="Enemies", components=[
         {"type": "MoveEnemy", "scoreBonus": score, "Heath": heath, "ChickenValue": 0,
          "EF_PlayerDie": template(PLAYER_DIE)},
         trigger_circle(look["radius"]),
@@ -86,7 +86,7 @@ def boss_template(name, look_name, heath, score, attacks):
 def boss_bullet(name, art, radius):
     """An enemy bullet that flies where the boss sends it (its own speed only for straight drops)."""
     f = SceneFile()
-    f.add("root", name=name, tag="EnemyBullet", components=[
+    f.add("root", name=name, tag="EnemyBullet", layer="EnemyBullets", components=[
         {"type": "BulletEnemy", "speed": 3.0, "Template_BulletDestroy": template("EffectEggBurst"),
          "EF_PlayerDie": template(PLAYER_DIE)},
         trigger_circle(radius),

@@ -49,7 +49,7 @@ CHICKENS = {
 
 def chicken(name, colour, heath, score):
     f = SceneFile()
-    f.add("root", name=name, tag="enemy", components=[
+    f.add("root", name=name, tag="enemy", layer="Enemies", components=[
         {"type": "MoveEnemy", "scoreBonus": score, "Heath": heath, "ChickenValue": 1,
          "EF_PlayerDie": template(PLAYER_DIE)},
         trigger_circle(0.3),
@@ -66,7 +66,7 @@ def chicken(name, colour, heath, score):
 
 def rock():
     f = SceneFile()
-    f.add("root", name="Rock", tag="enemy", components=[
+    f.add("root", name="Rock", tag="enemy", layer="Enemies", components=[
         {"type": "MoveEnemy", "scoreBonus": 50, "Heath": 6, "ChickenValue": 2,
          "EF_PlayerDie": template(PLAYER_DIE)},
         trigger_circle(0.32),
@@ -84,7 +84,7 @@ def rock():
 
 def player_bullet(name, art, speed, damage, size):
     f = SceneFile()
-    f.add("root", name=name, tag="PlayerBullet", components=[
+    f.add("root", name=name, tag="PlayerBullet", layer="PlayerBullets", components=[
         {"type": "BulletBehavior", "speed": speed, "damage": damage,
          "BossDie_EF": template("EffectBossDie"), "CoinTemplate": template("Coin"),
          "CloverTemplate": template("Clover")},
@@ -109,7 +109,7 @@ PLAYER_BULLETS = {
 
 def egg(name, scale):
     f = SceneFile()
-    f.add("root", name=name, tag="EnemyBullet", scale=scale, components=[
+    f.add("root", name=name, tag="EnemyBullet", layer="EnemyBullets", scale=scale, components=[
         {"type": "BulletEnemy", "speed": 3.0, "Template_BulletDestroy": template("EffectEggBurst"),
          "EF_PlayerDie": template(PLAYER_DIE)},
         trigger_circle(0.09),
@@ -120,7 +120,7 @@ def egg(name, scale):
 
 def homing_orb(name, speed, lifetime, scale=1.0):
     f = SceneFile()
-    f.add("root", name=name, tag="EnemyBullet", scale=scale, components=[
+    f.add("root", name=name, tag="EnemyBullet", layer="EnemyBullets", scale=scale, components=[
         {"type": "BulletDuoiPlayer", "speed": speed, "timeDieBullet": lifetime, "EF_PlayerDie": template(PLAYER_DIE)},
         trigger_circle(0.11),
         renderer("bullet_orb", ORDER_ENEMY_BULLET),
@@ -142,7 +142,7 @@ PICKUPS = {
 
 def pickup(name, art, value):
     f = SceneFile()
-    f.add("root", name=name, tag="Item", components=[
+    f.add("root", name=name, tag="Item", layer="Pickups", components=[
         {"type": "MoveItem", "speed": 1.5, "valueItem": value, "EF_TakeItem": template("EffectTakeItem")},
         trigger_circle(0.26),
         renderer(art, ORDER_PICKUP),
@@ -152,7 +152,7 @@ def pickup(name, art, value):
 
 def clover():
     f = SceneFile()
-    f.add("root", name="Clover", tag="Clover", components=[
+    f.add("root", name="Clover", tag="Clover", layer="Pickups", components=[
         {"type": "Rigidbody2D", "gravityScale": 0.1},
         trigger_circle(0.24),
         renderer("clover", ORDER_PICKUP),
@@ -168,7 +168,7 @@ COIN_TEMPLATE_AT = (0, 3.0, 0)
 def coin():
     """A falling coin; its first child is the flash shown once it is taken."""
     f = SceneFile()
-    f.add("root", name="Coin", tag="Coin", position=COIN_TEMPLATE_AT, components=[
+    f.add("root", name="Coin", tag="Coin", layer="Pickups", position=COIN_TEMPLATE_AT, components=[
         {"type": "Rigidbody2D", "gravityScale": 0.14},
         trigger_circle(0.22),
         {"type": "CoinController", "EF_TakeItem": template("EffectCoinFlash"), "timeDelay": 0.2},

@@ -54,7 +54,7 @@ class SceneFile:
         self.objects = []
         self._ids = set()
 
-    def add(self, object_id, name=None, parent=None, tag=None, active=True, position=None,
+    def add(self, object_id, name=None, parent=None, tag=None, layer=None, active=True, position=None,
             rotation=None, scale=None, components=None, template_name=None, overrides=None):
         """Adds one object and returns its id. Unset members keep the loader's defaults."""
         if object_id in self._ids:
@@ -65,6 +65,8 @@ class SceneFile:
             obj["name"] = name
         if tag is not None:
             obj["tag"] = tag
+        if layer is not None:
+            obj["layer"] = layer
         if not active:
             obj["active"] = False
         if parent is not None:

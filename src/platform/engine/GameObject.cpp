@@ -1,5 +1,9 @@
 #include "platform/engine/GameObject.h"
 
+#include <string>
+
+#include "platform/engine/Layers.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
 namespace henstorm {
@@ -15,6 +19,15 @@ void GameObject::SetName(std::string_view name) {
     std::string old = std::move(name_);
     name_ = name;
     world_.OnRenamed(*this, old);
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Layers::kMaxLayers) {
+        Log::Error("object '" + name_ + "': no layer " + std::to_string(layer) + "; it stays on layer " +
+                   std::to_string(layer_));
+        return;
+    }
+    layer_ = static_cast<std::uint8_t>(layer);
 }
 
 void GameObject::SetTag(std::string_view tag) {

@@ -30,6 +30,10 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string_view tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    /// Its layer (`Layers`), 0 ("Default") unless set; which layers' colliders meet is the layer matrix's.
+    int layer() const { return layer_; }
+    /// A layer outside 0 to `Layers::kMaxLayers` - 1 is logged and ignored.
+    void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     /// True when this object and all its ancestors are active.
@@ -115,6 +119,7 @@ private:
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
+    std::uint8_t layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyRequested_ = false;

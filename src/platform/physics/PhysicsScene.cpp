@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -91,6 +92,7 @@ bool PhysicsScene::MayMeet(const b2Fixture& a, const b2Fixture& b) const {
     const ColliderRecord& ra = colliders_[SlotOf(a)];
     const ColliderRecord& rb = colliders_[SlotOf(b)];
     if (ra.rigidbody && ra.rigidbody == rb.rigidbody) return false;
+    if (!Layers::Meet(ra.layer, rb.layer)) return false;
     return &ra.collider->gameObject() != &rb.collider->gameObject();
 }
 
@@ -121,6 +123,7 @@ void PhysicsScene::Attach(Collider2D& collider, Rigidbody2D* rigidbody) {
                                            : CreateBody(collider.transform(), nullptr);
     ColliderRecord& record = colliders_[slot];
     record = {&collider, nullptr, body, nextSerial_, rigidbody, onRigidbody, trigger, {}, PoseOf(collider.transform())};
+    record.layer = collider.gameObject().layer();
     nextSerial_ = nextSerial_ == UINT32_MAX ? 1 : nextSerial_ + 1;
     record.geometry = GeometryOf(record);
 
@@ -129,6 +132,7 @@ void PhysicsScene::Attach(Collider2D& collider, Rigidbody2D* rigidbody) {
     TriggerOverlaps::Definition definition{&shape, TransformOf(record.synced),
                                            {&collider.gameObject(), rigidbody}, trigger,
                                            !rigidbody || rigidbody->simulated};
+    definition.layer = record.layer;
     if (body != 0) {
         b2FixtureDef def;
         def.shape = &shape;
@@ -185,6 +189,11 @@ void PhysicsScene::SyncCollider(std::uint32_t slot) {
         Detach(collider);
         Attach(collider, rigidbody);
         return;
+    }
+    if (const int layer = collider.gameObject().layer(); layer != record.layer) {
+        record.layer = layer;
+        overlaps_.SetLayer(slot, layer);
+        if (record.fixture) record.fixture->Refilter();
     }
     if (!record.fixture) {
         overlaps_.SetEnabled(slot, !record.rigidbody || record.rigidbody->simulated);

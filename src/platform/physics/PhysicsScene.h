@@ -87,6 +87,7 @@ private:
         bool trigger = false;
         FixtureGeometry geometry;
         Pose synced;  // without a body: the transform's pose its outline was last placed at
+        int layer = 0;  // its object's, as last applied
     };
 
     /// Applies changed component fields and scales, and teleports bodies whose transforms moved.

@@ -1,5 +1,7 @@
 #include "platform/physics/TriggerOverlaps.h"
 
+#include "platform/engine/Layers.h"
+
 namespace henstorm {
 
 // Reports, for one moved collider, the colliders it began to touch.
@@ -39,6 +41,7 @@ void TriggerOverlaps::Add(Key key, const Definition& definition) {
     entry.membership = definition.membership;
     entry.serial = key.serial;
     entry.trigger = definition.trigger;
+    entry.layer = static_cast<std::uint8_t>(definition.layer);
     entry.enabled = definition.enabled;
     grid_.Insert(key.slot, entry.placed.bounds);
     NoteMoved(key.slot);
@@ -70,6 +73,17 @@ void TriggerOverlaps::SetEnabled(std::uint32_t slot, bool enabled) {
     NoteMoved(slot);
 }
 
+void TriggerOverlaps::SetLayer(std::uint32_t slot, int layer) {
+    entries_[slot].layer = static_cast<std::uint8_t>(layer);
+    for (std::int32_t index = entries_[slot].firstPair; index != -1;) {
+        const Pair& pair = pairs_[index];
+        const std::int32_t next = pair.next[SideOf(index, slot)];
+        if (!MayMeet(entries_[pair.slot[0]], entries_[pair.slot[1]])) RemovePair(index);
+        index = next;
+    }
+    NoteMoved(slot);
+}
+
 void TriggerOverlaps::NoteMoved(std::uint32_t slot) {
     Entry& entry = entries_[slot];
     if (entry.moved) return;
@@ -79,6 +93,7 @@ void TriggerOverlaps::NoteMoved(std::uint32_t slot) {
 
 bool TriggerOverlaps::MayMeet(const Entry& a, const Entry& b) const {
     if (!a.trigger && !b.trigger) return false;
+    if (!Layers::Meet(a.layer, b.layer)) return false;
     if (a.membership.object == b.membership.object) return false;
     return !a.membership.rigidbody || a.membership.rigidbody != b.membership.rigidbody;
 }

@@ -39,6 +39,7 @@ public:
         Membership membership;
         bool trigger = false;
         bool enabled = true;  // a disabled collider meets nothing
+        int layer = 0;        // its object's (`Layers`)
     };
 
     /// About the size of the common colliders (world units): the grid's cells.
@@ -57,6 +58,8 @@ public:
     /// Gives it a new outline (in its body's frame).
     void Reshape(std::uint32_t slot, const b2Shape& shape);
     void SetEnabled(std::uint32_t slot, bool enabled);
+    /// Moves it to another layer: its pairs with layers kept apart from the new one end unreported.
+    void SetLayer(std::uint32_t slot, int layer);
     bool enabled(std::uint32_t slot) const { return entries_[slot].enabled; }
 
     /// Lets go of the pairs of moved colliders that no longer touch, then appends to `begun` the pairs of
@@ -76,6 +79,7 @@ private:
         std::uint32_t serial = 0;  // 0: a free entry
         std::int32_t firstPair = -1;
         std::uint32_t partnerMark = 0;  // see MarkPartners
+        std::uint8_t layer = 0;
         bool trigger = false;
         bool enabled = false;
         bool moved = false;

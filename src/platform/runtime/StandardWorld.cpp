@@ -8,6 +8,7 @@
 #include "platform/input/InputBackend.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/LayerMatrixFile.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/PoolConfig.h"
@@ -28,6 +29,8 @@ void InstallStandardModules(World& world, StandardWorldOptions options) {
     PhysicsWorld2D::Of(world);
 
     TextAssetLibrary::Instance().SetRoot(options.assetRoot);
+    // Before any file is read: objects name their layers.
+    LayerMatrixFile::Load(options.assetRoot + "/layers.json");
     auto scenes = std::make_unique<SceneLibrary>(options.assetRoot);
     auto prefabs = scenes->prefabs();
     world.SetSceneSource(std::move(scenes));

@@ -11,11 +11,13 @@ namespace henstorm {
 
 class Prefab;
 
-/// One object of a parsed file. Unset name, tag and scale keep what the template (or the engine) gives.
+/// One object of a parsed file. Unset name, tag, layer and scale keep what the template (or the engine)
+/// gives.
 struct ObjectDescription {
     std::string id;
     std::optional<std::string> name;
     std::optional<std::string> tag;
+    std::optional<int> layer;
     bool active = true;
     /// Index of the parent object in the same file, -1 for a root.
     int parent = -1;

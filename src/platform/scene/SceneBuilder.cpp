@@ -67,6 +67,7 @@ bool SceneBuilder::Create(GameObject* presetRoot, std::string& error) {
         // After the template's builder, which names and tags its root its own way.
         if (described.name) object->SetName(*described.name);
         if (described.tag) object->SetTag(*described.tag);
+        if (described.layer) object->SetLayer(*described.layer);
         for (const ComponentDescription& c : described.components)
             components_.push_back(&c.type->AddTo(*object));
     }

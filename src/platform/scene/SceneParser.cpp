@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Layers.h"
 #include "platform/files/ContentFile.h"
 #include "platform/json/JsonPreview.h"
 #include "platform/json/JsonReader.h"
@@ -132,6 +133,12 @@ bool SceneParser::ReadObject(const json& value, ObjectDescription& out) {
         if (key == "name" || key == "tag") {
             if (!item.is_string()) return Fail("expected a text");
             (key == "name" ? out.name : out.tag) = item.get<std::string>();
+        } else if (key == "layer") {
+            if (!item.is_string()) return Fail("expected the name of a layer");
+            const int layer = Layers::NameToLayer(item.get_ref<const std::string&>());
+            if (layer < 0)
+                return Fail("no layer " + Quoted(item.get_ref<const std::string&>()) + " in layers.json");
+            out.layer = layer;
         } else if (key == "active") {
             if (!item.is_boolean()) return Fail("expected true or false");
             out.active = item.get<bool>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -227,6 +228,61 @@ TEST(TriggerContactTest, TurningASolidColliderIntoATriggerStartsTheOverlap) {
     StepPhysics(world);
     EXPECT_THAT(Log(a), ElementsAre("b"));
     EXPECT_THAT(Log(b), ElementsAre("a"));
+}
+
+// Layers 1 and 2 never meet each other nor themselves; layer 0 meets everything.
+class LayeredTriggerContactTest : public ::testing::Test {
+protected:
+    LayeredTriggerContactTest() { Layers::Set({"Default", "Shots", "Crowd"}, {{1, 1}, {1, 2}, {2, 2}}); }
+    ~LayeredTriggerContactTest() override { Layers::Reset(); }
+    GameObject& MakeOn(int layer, std::string_view name, Vector2 at, Side side = {}) {
+        GameObject& object = Make(world.world(), name, at, side);
+        object.SetLayer(layer);
+        return object;
+    }
+    test::TestWorld world;
+};
+
+TEST_F(LayeredTriggerContactTest, LayersKeptApartNeverMeetAndAnotherLayerMeetsAtOnce) {
+    GameObject& shot = MakeOn(1, "shot", {0, 0});
+    GameObject& chicken = MakeOn(2, "chicken", {0.3f, 0});
+    GameObject& other = MakeOn(2, "other", {0, 0.3f});
+    GameObject& solid = MakeOn(2, "solid", {-0.3f, 0}, {.trigger = false, .rigidbody = std::nullopt});
+    StepPhysics(world);
+    EXPECT_THAT(Log(shot), IsEmpty());
+    EXPECT_THAT(Log(chicken), IsEmpty());
+
+    // Still overlapping: the move to a layer that meets starts the overlap, on both sides, once.
+    chicken.SetLayer(0);
+    StepPhysics(world);
+    StepPhysics(world);
+    EXPECT_THAT(Log(shot), ElementsAre("chicken"));
+    EXPECT_THAT(Log(chicken), UnorderedElementsAre("shot", "other", "solid"));
+
+    // Back on its layer the pairs end unreported; on layer 0 again they begin anew.
+    chicken.SetLayer(2);
+    StepPhysics(world);
+    chicken.SetLayer(0);
+    StepPhysics(world);
+    EXPECT_THAT(Log(shot), ElementsAre("chicken", "chicken"));
+    EXPECT_THAT(Log(other), ElementsAre("chicken", "chicken"));
+
+    chicken.SetLayer(Layers::kMaxLayers);  // no such layer: logged, and it stays
+    EXPECT_EQ(chicken.layer(), 0);
+    EXPECT_THAT(Log(solid), ElementsAre("chicken", "chicken"));
+}
+
+TEST_F(LayeredTriggerContactTest, RigidbodiesOnLayersKeptApartMeetNeitherAsTriggersNorAsSolids) {
+    using enum RigidbodyType2D;
+    GameObject& drop = MakeOn(2, "drop", {0, 0.3f}, {.trigger = true, .rigidbody = Dynamic});
+    GameObject& floor = MakeOn(2, "floor", {0, 0}, {.trigger = false, .rigidbody = Static});
+    GameObject& rock = MakeOn(2, "rock", {0, 1.2f}, {.trigger = false, .rigidbody = Dynamic});
+    rock.GetComponent<Rigidbody2D>()->gravityScale = 1;
+    for (int i = 0; i < 60; ++i) StepPhysics(world);
+    EXPECT_THAT(Log(drop), IsEmpty());
+    EXPECT_THAT(Log(floor), IsEmpty());
+    // Solid bodies on layers kept apart pass through each other instead of landing.
+    EXPECT_LT(rock.transform().position().y, -1);
 }
 
 TEST(TriggerContactTest, CollidersOfOneRigidbodyNeverMeetEachOther) {
