@@ -12,7 +12,7 @@ namespace {
 // Every template file the game ships reads, also those no scene names yet (a scene that starts naming
 // one must not be the first to find its mistakes).
 TEST(ShippedTemplatesTest, EveryTemplateFileLoads) {
-    MakeGameSpritesAndClips();
+    MakeGameSpritesClipsAndLayers();
     PrefabLibrary templates;
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(templates.folder())) {

@@ -25,7 +25,7 @@ public:
     /// game's sprites and clips exist.
     static std::unique_ptr<TestWorld> WithModules(const std::string& assetRoot = HENSTORM_ASSET_DIR,
                                                   std::uint64_t seed = 1, bool pool = false) {
-        MakeGameSpritesAndClips();
+        MakeGameSpritesClipsAndLayers();
         auto test = std::make_unique<TestWorld>(seed);
         auto input = std::make_unique<ScriptedInput>();
         test->input_ = input.get();

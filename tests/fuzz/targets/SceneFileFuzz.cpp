@@ -14,7 +14,7 @@ namespace henstorm {
 // The input as a template file and as a scene file, read against the game's own templates, sprites and
 // clips; a scene that reads is built (its objects wake) in a world like the program's, then torn down.
 HENSTORM_FUZZ_TARGET(SceneFile) {
-    test::MakeGameSpritesAndClips();
+    test::MakeGameSpritesClipsAndLayers();
     static PrefabLibrary templates;  // read once, as a run keeps them
     ClassStatics::ResetAll();        // each input starts as a fresh program would
     std::string error;

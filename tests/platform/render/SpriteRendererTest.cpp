@@ -23,7 +23,7 @@ constexpr const char* kScene = R"({"objects": [
 ]})";
 
 TEST(SpriteRendererTest, SceneDataSetsEveryFieldAndAnimationsDriveTheTint) {
-    MakeGameSpritesAndClips();
+    MakeGameSpritesClipsAndLayers();
     TestWorld world;
     std::string error;
     PrefabLibrary templates;
