@@ -151,7 +151,9 @@ TEST_F(FrameworkStartTest, AServerThatNeverAnswersLeavesItPendingAndTheRunEndsOn
     EXPECT_EQ(summary["framework"]["configSource"], "pending");
     EXPECT_EQ(summary["framework"]["configOk"], false);
     EXPECT_GE(summary["wallSeconds"].get<double>(), 3.5) << "a request in flight keeps the run to real time";
-    EXPECT_LT(summary["wallSeconds"].get<double>(), 8.0);
+    // Short of the fetch's 15-s time-out, which a run held up by the request would wait for; the room
+    // above the four seconds is for the frames of a sanitized build on a loaded machine.
+    EXPECT_LT(summary["wallSeconds"].get<double>(), 12.0);
 }
 
 TEST_F(FrameworkStartTest, TheIpServiceFillsTheCountry) {

@@ -288,7 +288,7 @@ TEST_F(HenstormProgramTest, TheWindowEndsNormallyOnSigterm) {
     // An X server on a free display: it writes the display number it picked.
     ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0", "720x1280x24", "-nolisten", "tcp"});
     std::string display;
-    for (int i = 0; i < 1000 && display.empty(); ++i) {
+    for (int i = 0; i < 3000 && display.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::istringstream number(ReadText(server.outputPath()));
         std::getline(number, display);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include "framework/ads/AdsFixture.h"
 #include "framework/ads/UIRowAppController.h"
 #include "framework/ads/UIWebViewScrollController.h"
+#include "platform/net/WebRequest.h"
 #include "platform/render/sdl/PngFile.h"
 #include "platform/scene/Prefab.h"
 #include "platform/sdk/LoggedUrlOpener.h"
@@ -64,17 +66,22 @@ protected:
         return ads;
     }
 
-    /// Steps frames in real time (the server answers on its own threads) until the list and its icons
-    /// are in.
-    bool Load(AdsManager& ads) {
+    /// Steps frames in real time (the server answers on its own threads) until `done`; false when that
+    /// has not come in 30 s.
+    bool StepUntil(const std::function<bool()>& done) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        world.Step();  // the load starts a frame later
-        while (!ads.webView().isLoadWebViewCompleted) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > giveUp) return false;
             world.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+
+    /// Steps until the list and its icons are in.
+    bool Load(AdsManager& ads) {
+        world.Step();  // the load starts a frame later
+        return StepUntil([&] { return ads.webView().isLoadWebViewCompleted; });
     }
 
     UIWebViewScrollController& Panel(AdsManager& ads) { return *ads.webViewScrollController.Get(); }
@@ -183,11 +190,13 @@ TEST_F(CrossPromotionTest, OffOrUnreachableTheFeatureStaysOffAndTheBuiltInTextsS
                   R"({"activeAds": false, "linkRequestAndroid": ")" + server.Url("/apps") + R"("})");
     AdsManager& ads = MakeHouseAds();
     ads.LoadWebViewScroll();
-    for (int i = 0; i < 200 && server.Gets("/config") == 0; ++i) {
-        world.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // Told by the load's state: the list's address in force is the one the server's answer gave.
+    const std::string& listAddress = ads.webView().webViewRequestData.webViewConfigData.linkRequestAndroid;
+    ASSERT_TRUE(StepUntil([&] { return listAddress == server.Url("/apps"); }));
     world.StepSeconds(0.5);
+    // A list asked for would still be on its way or already read.
+    EXPECT_EQ(WebRequest::InFlight(), 0);
+    EXPECT_TRUE(ads.webView().webViewRowDatas.empty());
     EXPECT_EQ(server.Gets("/apps"), 0);
     EXPECT_FALSE(ads.IsBannerWebViewReady());
     EXPECT_FALSE(ads.ShowBannerWebView());

@@ -17,8 +17,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Polls like the main thread would; false when the request is not done before the deadline.
-bool WaitUntilDone(const WebRequest& request, std::chrono::milliseconds deadline = 5s) {
+/// Polls like the main thread would; false when the request is not done before the deadline, which is
+/// far beyond any request's own time-out so that a loaded machine cannot reach it first.
+bool WaitUntilDone(const WebRequest& request, std::chrono::milliseconds deadline = 30s) {
     const auto giveUp = std::chrono::steady_clock::now() + deadline;
     while (!request.isDone()) {
         if (std::chrono::steady_clock::now() > giveUp) return false;
