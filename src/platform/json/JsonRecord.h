@@ -36,18 +36,19 @@
 /// integers, floating point, std::string, enums (as integers), std::vector of these, and other records.
 /// It also makes the record work with nlohmann's `json j = record` and `j.get<Record>()` (which throws
 /// JsonValue::Error on bad input; prefer ReadJsonRecord).
-#define HENSTORM_JSON_RECORD(Type, ...)                                                        \
-    inline void ReadJsonMembers(const ::nlohmann::json& henstormJson, Type& henstormRecord) {  \
-        HENSTORM_JSON_FOR_EACH(HENSTORM_JSON_READ_MEMBER, __VA_ARGS__)                         \
-    }                                                                                          \
-    inline void WriteJsonMembers(::nlohmann::json& henstormJson, const Type& henstormRecord) { \
-        HENSTORM_JSON_FOR_EACH(HENSTORM_JSON_WRITE_MEMBER, __VA_ARGS__)                        \
-    }                                                                                          \
-    inline void from_json(const ::nlohmann::json& henstormJson, Type& henstormRecord) {        \
-        ::henstorm::JsonValue::Read(henstormJson, henstormRecord);                             \
-    }                                                                                          \
-    inline void to_json(::nlohmann::json& henstormJson, const Type& henstormRecord) {          \
-        henstormJson = ::henstorm::JsonValue::Write(henstormRecord);                           \
+#define HENSTORM_JSON_RECORD(Type, ...)                                                                  \
+    inline void ReadJsonMembers(const ::nlohmann::json& henstormJson, Type& henstormRecord) {            \
+        HENSTORM_JSON_FOR_EACH(HENSTORM_JSON_READ_MEMBER, __VA_ARGS__)                                   \
+    }                                                                                                    \
+    inline void WriteJsonMembers(::nlohmann::json& henstormJson, const Type& henstormRecord) {           \
+        HENSTORM_JSON_FOR_EACH(HENSTORM_JSON_WRITE_MEMBER, __VA_ARGS__)                                  \
+    }                                                                                                    \
+    /* nlohmann's hooks, unused by a record in an unnamed namespace that only goes through ours */       \
+    [[maybe_unused]] inline void from_json(const ::nlohmann::json& henstormJson, Type& henstormRecord) { \
+        ::henstorm::JsonValue::Read(henstormJson, henstormRecord);                                       \
+    }                                                                                                    \
+    [[maybe_unused]] inline void to_json(::nlohmann::json& henstormJson, const Type& henstormRecord) {   \
+        henstormJson = ::henstorm::JsonValue::Write(henstormRecord);                                     \
     }
 
 namespace henstorm {

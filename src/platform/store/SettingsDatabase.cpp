@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 // Indexed by SettingsDatabase::Statement.
 constexpr const char* kStatementSql[] = {
-    "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
-    "excluded.value",
+    ("INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+     "excluded.value"),
     "DELETE FROM settings WHERE key = ?1",
     "DELETE FROM settings",
     "SELECT value FROM settings WHERE key = ?1",
