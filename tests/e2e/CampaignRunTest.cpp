@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 // A lean sample of the campaign, run by the built program headless; bench/difficulty-curve flies
 // every level and seed. The autopiloted runs are long, so the sanitizer pass (which the normal pass
 // covers) leaves them out.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HENSTORM_SANITIZED)
 constexpr bool kSlowBuild = true;
 #else
 constexpr bool kSlowBuild = false;

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // Every run is several times slower under the sanitizers; fewer moments keep that pass inside its time.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HENSTORM_SANITIZED)
 constexpr int kSoloKills = 24;
 constexpr int kFightKills = 10;
 #else
