@@ -13,7 +13,8 @@ class Button;
 
 /// A panel's back-key handler: while the panel is open it stands in for the screen's own handler
 /// (`Map_Object`, hidden when this one is enabled); the back key closes the panel and gives the key back
-/// to the screen, or leaves for `sceneName`. Main thread.
+/// to the screen, or leaves for `sceneName`. A view open inside the panel (the shop's coin shop) may have a
+/// handler of its own: one press closes the innermost open view only. Main thread.
 class EscapeEventBack : public Behaviour {
 public:
     /// When not empty, the back key loads this scene in the background. Scene data.
@@ -35,6 +36,13 @@ public:
     void Update() override;
 
 private:
+    /// What this handler does with a back press of its own.
+    void TakeBackKey();
+    /// Whether an open panel around this one has a handler, which then passes the press inward.
+    bool InsideAnotherOpenHandler() const;
+    /// The most deeply nested open handler under this one (this one when there is none).
+    EscapeEventBack& InnermostOpenHandler();
+
     std::shared_ptr<AsyncOperation> pendingLoad_;
 };
 

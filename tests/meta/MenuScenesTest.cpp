@@ -214,6 +214,33 @@ TEST_F(MenuScenesTest, TheShopsBackButtonsAreClearOfItsTitles) {
     }
 }
 
+// The back key closes the innermost open view: from the coin shop it goes back to the shop's items, and
+// only the next press closes the shop and gives the key back to the map.
+TEST_F(MenuScenesTest, TheBackKeyLeavesTheCoinShopForTheItemsBeforeItClosesTheShop) {
+    Open("Map_Level");
+    Only<SelectLevel>().OnclickButtonLevel(0);
+    world->Step();
+    BeforePlay& shop = Only<BeforePlay>();
+    BeforePlayControl& views = Only<BeforePlayControl>();
+    views.BP_ShowShop();
+    world->Step();
+    ASSERT_TRUE(Shown(views.ShopObj));
+
+    world->input()->PressKey(KeyCode::Escape);
+    world->Step(2);
+    EXPECT_FALSE(Shown(views.ShopObj));
+    EXPECT_TRUE(Shown(views.BeforePlayObj));
+    EXPECT_TRUE(Shown(shop.panel_BeforePlay)) << "one press closes one view";
+
+    world->input()->PressKey(KeyCode::Escape);
+    world->Step(2);
+    EXPECT_FALSE(Shown(shop.panel_BeforePlay));
+    EXPECT_EQ((*world)->activeScene().name, "Map_Level");
+    world->input()->PressKey(KeyCode::Escape);
+    world->Step(2);
+    EXPECT_EQ((*world)->activeScene().name, "Main") << "the map has its back key again";
+}
+
 TEST_F(MenuScenesTest, TheBackKeyOpensAndClosesTheQuitPanelAtHomeAndLeavesTheMapForHome) {
     Open("Main");
     GameObject* quit = (*world)->Find("QuitPanel");

@@ -214,6 +214,9 @@ def add_shop(f, parent, object_id="shop", map_back_key=None):
     title(f, coins + ".title", coins, "COIN SHOP", GOLD, 80, top=-60, width=TITLE_WIDTH)
     round_button(f, coins + ".back", coins, "icon_back", (80, -80), "orange", size=130, anchor=(0, 1),
                  on_click=[call(p, "BeforePlayControl", "BP_ShowBeforePanel")], name="BackButton")
+    # While the coin shop is open the back key returns to the items, not out of the whole shop.
+    f.add(coins + ".backkey", name="BackKey", parent=coins, components=[
+        {"type": "EscapeEventBack", "closeButton": ref(coins + ".back", "Button")}])
     coin_pill(f, coins + ".gold", coins, (0, -214), 480)
     for i, (operation, amount, price) in enumerate(COIN_PACKS):
         x, y = (-210 if i % 2 == 0 else 210), 280 - (i // 2) * 330
