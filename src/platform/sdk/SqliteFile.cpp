@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/store/SqliteCreation.h"
 
 namespace henstorm {
 namespace {
@@ -55,9 +56,11 @@ bool SqliteFile::Open(const std::string& path, std::string_view schema, std::str
     int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        SqliteCreation creation(db);
         char* message = nullptr;
         const std::string script = "PRAGMA journal_mode=WAL;" + std::string(schema);
         rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);
+        if (rc == SQLITE_OK) rc = creation.Finish();
         if (rc != SQLITE_OK) error = path + ": " + (message ? message : sqlite3_errstr(rc));
         sqlite3_free(message);
     } else {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/store/SqliteCreation.h"
 
 namespace henstorm {
 namespace {
@@ -162,11 +163,18 @@ SettingsDatabase::OpenOutcome SettingsDatabase::TryOpen(const std::string& path,
     // Closing would otherwise checkpoint the WAL into a damaged file and delete the WAL, altering what is
     // about to be moved aside; it is switched back on once the file has passed every check.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // NORMAL in WAL mode: a returned commit is in the WAL before the call returns, so it survives the process
+    // being killed; only a power cut can roll back the latest commits, and never corrupts the file.
+    if (const int set = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        set != SQLITE_OK)
+        return Classify(set, reason);
+    SqliteCreation creation(db);
     for (auto step :
          {&SettingsDatabase::Configure, &SettingsDatabase::CheckIntegrity, &SettingsDatabase::CheckTable}) {
         const OpenOutcome outcome = (this->*step)(reason);
         if (outcome != OpenOutcome::Opened) return outcome;
     }
+    if (const int created = creation.Finish(); created != SQLITE_OK) return Classify(created, reason);
     static_assert(std::size(kStatementSql) == StatementCount);
     for (int i = 0; i < StatementCount; ++i) {
         const int prepared =
@@ -177,16 +185,13 @@ SettingsDatabase::OpenOutcome SettingsDatabase::TryOpen(const std::string& path,
     return OpenOutcome::Opened;
 }
 
-// NORMAL in WAL mode: a returned commit is in the WAL before the call returns, so it survives the process
-// being killed; only a power cut can roll back the latest commits, and never corrupts the file.
 SettingsDatabase::OpenOutcome SettingsDatabase::Configure(std::string* reason) {
     std::string mode;
-    int rc = ForEachRow(db, "PRAGMA journal_mode = WAL",
-                        [&](sqlite3_stmt* statement) { mode = ColumnText(statement, 0); });
+    const int rc = ForEachRow(db, "PRAGMA journal_mode = WAL",
+                              [&](sqlite3_stmt* statement) { mode = ColumnText(statement, 0); });
     if (rc != SQLITE_DONE) return Classify(rc, reason);
     if (mode != "wal") Log::Warning("settings store: WAL journal unavailable, using journal mode " + mode);
-    rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK ? OpenOutcome::Opened : Classify(rc, reason);
+    return OpenOutcome::Opened;
 }
 
 SettingsDatabase::OpenOutcome SettingsDatabase::CheckIntegrity(std::string* reason) {
