@@ -110,13 +110,13 @@ bool SceneParser::Read(std::string_view text) {
 
 bool SceneParser::ReadIds(const json& objects) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        location_ = {"#" + std::to_string(i), {}, {}};
+        location_ = {{}, static_cast<int>(i), {}, {}};
         const json& object = objects[i];
         if (!object.is_object()) return Fail("expected an object");
         auto id = object.find("id");
         if (id == object.end() || !id->is_string() || id->get_ref<const std::string&>().empty())
             return Fail("needs an \"id\" text");
-        location_.object = Quoted(id->get_ref<const std::string&>());
+        location_.id = id->get_ref<const std::string&>();
         if (!ids_.emplace(id->get<std::string>(), static_cast<int>(i)).second) return Fail("duplicate id");
     }
     return true;
@@ -124,7 +124,7 @@ bool SceneParser::ReadIds(const json& objects) {
 
 bool SceneParser::ReadObject(const json& value, ObjectDescription& out) {
     out.id = value["id"].get<std::string>();
-    location_ = {Quoted(out.id), {}, {}};
+    location_ = {out.id, objectIndex_, {}, {}};
     if (value.contains("template") && !ReadTemplate(value, out)) return false;
     for (auto& [key, item] : value.items()) {
         location_.component.clear();
@@ -272,7 +272,7 @@ bool SceneParser::CheckHierarchy() {
     std::vector<int> chain;
     int roots = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        location_ = {Quoted(objects[i].id), {}, {}};
+        location_ = {objects[i].id, static_cast<int>(i), {}, {}};
         chain.clear();
         int p = static_cast<int>(i);
         for (; p >= 0 && depth[static_cast<std::size_t>(p)] == kUnknown;
@@ -374,7 +374,11 @@ bool SceneParser::FailFromField() {
 std::string SceneParser::Describe(const Location& where, std::string_view message) const {
     std::string place;
     auto add = [&place](const std::string& part) { place += (place.empty() ? " " : ", ") + part; };
-    if (!where.object.empty()) add("object " + where.object);
+    if (!where.id.empty()) {
+        add("object " + Quoted(where.id));
+    } else if (where.index >= 0) {
+        add("object #" + std::to_string(where.index));
+    }
     if (!where.component.empty()) add("component " + where.component);
     if (!where.field.empty()) add("field " + Quoted(where.field));
     return file_ + ":" + place + (place.empty() ? " " : ": ") + std::string(message);

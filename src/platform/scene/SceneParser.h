@@ -32,8 +32,10 @@ public:
                                                    PrefabLibrary& templates, std::string& error);
 
 private:
+    // Quoted only when a message shows it: most files hold no error.
     struct Location {
-        std::string object;  // as shown: "id" in quotes, or #n before the id is known
+        std::string id;  // empty before the object's id is known
+        int index = -1;  // the object's place in the file, shown as #n while its id is unknown
         std::string component;
         std::string field;
     };
