@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/json/PlainJsonParser.h"
+
 namespace henstorm {
 namespace {
 
@@ -68,6 +70,7 @@ JsonReader::Outcome JsonReader::Parse(std::string_view text, nlohmann::json& out
         return Outcome::OverLimit;
     }
     if (!WithinLimits(text, limits, problem)) return Outcome::OverLimit;
+    if (PlainJsonParser::Parse(text, out)) return Outcome::Parsed;
     try {
         out = nlohmann::json::parse(text.begin(), text.end());
         return Outcome::Parsed;

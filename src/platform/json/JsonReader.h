@@ -9,8 +9,8 @@
 namespace henstorm {
 
 /// Parses JSON text within limits (see JsonLimits), all checked before parsing, so an oversized document
-/// is refused before it is built. The parser itself keeps its nesting on the heap. Never throws; any
-/// thread.
+/// is refused before it is built. The parser itself keeps its nesting on the heap. Plain text (see
+/// PlainJsonParser) is read by a faster parser into the same values. Never throws; any thread.
 class JsonReader {
 public:
     enum class Outcome { Parsed, NotJson, OverLimit };

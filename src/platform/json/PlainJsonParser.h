@@ -1,0 +1,37 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace henstorm {
+
+/// Parses the plain JSON that the game's files hold (strings of well-formed UTF-8 without escaped code points,
+/// numbers of up to 18 digits, no repeated keys) straight into nlohmann's values, a few times faster than
+/// nlohmann's parser, which keeps a copy of every token for its messages. Gives up on anything else,
+/// valid or not, so that the caller parses the text with nlohmann's parser, whose values and messages
+/// are then what they always were; what it does accept it parses into exactly the values nlohmann's
+/// parser makes. Recursion is capped at `kMaxDepth` levels. Never throws; any thread.
+class PlainJsonParser {
+public:
+    static constexpr int kMaxDepth = 256;
+
+    /// Parses `text` into `out`; false (with `out` unchanged) when the text is not plain JSON.
+    static bool Parse(std::string_view text, nlohmann::json& out);
+
+private:
+    explicit PlainJsonParser(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    bool Value(nlohmann::json& out, int depth);
+    bool Object(nlohmann::json& out, int depth);
+    bool Array(nlohmann::json& out, int depth);
+    bool String(std::string& out);
+    bool Number(nlohmann::json& out);
+    bool Literal(std::string_view word);
+    void SkipSpace();
+
+    const char* at_;
+    const char* end_;
+};
+
+}  // namespace henstorm
