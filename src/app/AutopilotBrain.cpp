@@ -117,6 +117,7 @@ AutopilotBrain::AutopilotBrain(PilotTuning tuning) : tuning_(tuning) {
     for (int i = 0; i <= kPieces; ++i) times_[i] = tuning_.horizon * static_cast<float>(i) / kPieces;
     for (float x = tuning_.minX; x <= tuning_.maxX + 1e-3f; x += tuning_.gridStepX) gridX_.push_back(x);
     for (float y = tuning_.minY; y <= tuning_.maxY + 1e-3f; y += tuning_.gridStepY) gridY_.push_back(y);
+    gridRows_.resize(gridY_.size());
 }
 
 Vector2 AutopilotBrain::Decide(const AutopilotView& view) {
@@ -124,6 +125,8 @@ Vector2 AutopilotBrain::Decide(const AutopilotView& view) {
     focusX_ = FocusX(view);
     AddCandidates(view);
     WeighDangers(view.ship);
+    for (RowRewards& row : gridRows_) row.ready = false;
+    otherRowsUsed_ = 0;
     // A place earns at most this much for lining up and pickups; one whose other terms already cost
     // more than the best so far by that much cannot win, and its rewards are not weighed.
     float mostReward = kAim * kAimCap;
@@ -133,7 +136,8 @@ Vector2 AutopilotBrain::Decide(const AutopilotView& view) {
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
         const float unrewarded = UnrewardedCost(view, i);
         if (unrewarded - mostReward >= bestCost) continue;
-        const float cost = unrewarded - AimReward(view, candidates_[i]) - PickupReward(view, candidates_[i]);
+        const RowRewards& row = RowOf(view, i);
+        const float cost = unrewarded - AimReward(row, candidates_[i]) - PickupReward(row, candidates_[i]);
         if (cost < bestCost) {
             bestCost = cost;
             best = candidates_[i];
@@ -345,14 +349,56 @@ inline float AutopilotBrain::Penalty(float gap, float time) const {
     return kNearMiss * closeness * closeness * soon;
 }
 
-float AutopilotBrain::AimReward(const AutopilotView& view, Vector2 place) const {
-    float lined = 0;
+const AutopilotBrain::RowRewards& AutopilotBrain::RowOf(const AutopilotView& view, std::size_t index) {
+    const std::size_t columns = gridX_.size();
+    const float y = candidates_[index].y;
+    if (index < columns * gridY_.size()) {
+        RowRewards& row = gridRows_[index / columns];
+        if (!row.ready) FillRow(view, y, row);
+        return row;
+    }
+    // The exact places lie at a few heights only: the ship's, a nudge above or below, the preferred one.
+    for (std::size_t i = 0; i < otherRowsUsed_; ++i)
+        if (otherRows_[i].y == y) return otherRows_[i];
+    if (otherRowsUsed_ == otherRows_.size()) otherRows_.emplace_back();
+    RowRewards& row = otherRows_[otherRowsUsed_++];
+    FillRow(view, y, row);
+    return row;
+}
+
+void AutopilotBrain::FillRow(const AutopilotView& view, float y, RowRewards& row) const {
+    row.y = y;
+    row.ready = true;
+    row.aims.clear();
     for (const SeenObject& target : view.targets) {
-        const float height = target.position.y - place.y;
+        const float height = target.position.y - y;
         if (height < kAbove) continue;
         const float flight = height / tuning_.bulletSpeed;
-        const float aimX = target.position.x + target.velocity.x * flight;
-        lined += Bell(std::fabs(place.x - aimX) - view.spread * height, kAimWidth);
+        row.aims.push_back({target.position.x + target.velocity.x * flight, view.spread * height});
+    }
+    row.pickups.clear();
+    for (const SeenObject& pickup : view.pickups) {
+        RowPickup seen;
+        seen.position = pickup.position;
+        seen.value = pickup.value;
+        const float height = pickup.position.y - y;
+        // Farther off in height than the nearby distance, a place is not near it whatever its x.
+        seen.near = std::fabs(height) < kNearbyPickup;
+        if (height >= 0) {
+            const float fall = std::max(-pickup.velocity.y, kSlowestFall);
+            const float arrival = height / fall;
+            seen.lands = arrival <= tuning_.pickupHorizon;
+            seen.landingX = pickup.position.x + pickup.velocity.x * arrival;
+            seen.soonness = 1 - arrival / (1.5f * tuning_.pickupHorizon);
+        }
+        if (seen.near || seen.lands) row.pickups.push_back(seen);
+    }
+}
+
+float AutopilotBrain::AimReward(const RowRewards& row, Vector2 place) const {
+    float lined = 0;
+    for (const RowAim& aim : row.aims) {
+        lined += Bell(std::fabs(place.x - aim.aimX) - aim.beside, kAimWidth);
         if (lined >= kAimCap) break;
     }
     return kAim * std::min(lined, kAimCap);
@@ -379,21 +425,15 @@ float AutopilotBrain::FocusX(const AutopilotView& view) const {
     return std::clamp(x, tuning_.minX, tuning_.maxX);
 }
 
-float AutopilotBrain::PickupReward(const AutopilotView& view, Vector2 place) const {
+float AutopilotBrain::PickupReward(const RowRewards& row, Vector2 place) const {
     float reward = 0;
-    for (const SeenObject& pickup : view.pickups) {
-        if ((pickup.position - place).SqrLength() < kNearbyPickup * kNearbyPickup) {
+    for (const RowPickup& pickup : row.pickups) {
+        if (pickup.near && (pickup.position - place).SqrLength() < kNearbyPickup * kNearbyPickup) {
             reward += pickup.value;
             continue;
         }
-        const float height = pickup.position.y - place.y;
-        if (height < 0) continue;
-        const float fall = std::max(-pickup.velocity.y, kSlowestFall);
-        const float arrival = height / fall;
-        if (arrival > tuning_.pickupHorizon) continue;
-        const float landingX = pickup.position.x + pickup.velocity.x * arrival;
-        reward += pickup.value * Bell(place.x - landingX, kPickupWidth) *
-                  (1 - arrival / (1.5f * tuning_.pickupHorizon));
+        if (!pickup.lands) continue;
+        reward += pickup.value * Bell(place.x - pickup.landingX, kPickupWidth) * pickup.soonness;
     }
     return kPickup * reward;
 }

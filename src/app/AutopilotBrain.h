@@ -129,6 +129,36 @@ private:
         float time;
     };
 
+    /// A target as the places at one height see it: in front of their guns, led by the bullets' flight.
+    struct RowAim {
+        float aimX;
+        /// How far beside it the innermost streams meet it from that height.
+        float beside;
+    };
+
+    /// A pickup as the places at one height see it.
+    struct RowPickup {
+        Vector2 position;
+        float value = 0;
+        /// Close enough in height that a place there may be beside it.
+        bool near = false;
+        /// It falls onto that height within the pickup horizon, at `landingX`, worth `soonness` of it.
+        bool lands = false;
+        float landingX = 0;
+        float soonness = 0;
+    };
+
+    /// What lines up with the places at one height: the targets and pickups that can reward one there,
+    /// in their order, with all that depends on the height alone worked out. The places at one height
+    /// share it, so it is worked out once per height and decision, when a place there is first rewarded.
+    struct RowRewards {
+        float y = 0;
+        /// Worked out for this decision.
+        bool ready = false;
+        std::vector<RowAim> aims;
+        std::vector<RowPickup> pickups;
+    };
+
     /// The cost of heading for candidate `index` (lower is better), its danger already weighed, before
     /// the rewards for lining up with targets and pickups are taken off.
     float UnrewardedCost(const AutopilotView& view, std::size_t index) const;
@@ -148,9 +178,12 @@ private:
     /// The nearest approach over such a piece; a gap of the margin or more when there is nothing to weigh.
     Approach Nearest(Vector2 start, Vector2 end, float from, float to, float reach) const;
     float Penalty(float gap, float time) const;
-    float AimReward(const AutopilotView& view, Vector2 place) const;
+    /// The rewards seen from the height of candidate `index`.
+    const RowRewards& RowOf(const AutopilotView& view, std::size_t index);
+    void FillRow(const AutopilotView& view, float y, RowRewards& row) const;
+    float AimReward(const RowRewards& row, Vector2 place) const;
     float FocusX(const AutopilotView& view) const;
-    float PickupReward(const AutopilotView& view, Vector2 place) const;
+    float PickupReward(const RowRewards& row, Vector2 place) const;
     Vector2 Clamp(Vector2 place) const;
 
     PilotTuning tuning_;
@@ -161,8 +194,11 @@ private:
     std::vector<float> gridX_;
     std::vector<float> gridY_;
     std::vector<Vector2> candidates_;
-    std::vector<Way> ways_;       // one per candidate
-    std::vector<float> dangers_;  // one per candidate
+    std::vector<Way> ways_;         // one per candidate
+    std::vector<float> dangers_;    // one per candidate
+    std::vector<RowRewards> gridRows_;   // one per grid row
+    std::vector<RowRewards> otherRows_;  // the heights of the exact places, the first `otherRowsUsed_` this decision
+    std::size_t otherRowsUsed_ = 0;
     float focusX_ = 0;
 };
 

@@ -92,8 +92,11 @@ float ShipAutopilot::InnerSpread(World& world) {
     found_.clear();
     world.FindAllWithTag(kShipBulletTag, found_);
     float leastTilt = 90;
-    for (const GameObject* bullet : found_)
-        leastTilt = std::min(leastTilt, std::fabs(std::remainder(bullet->transform().rotationZ(), 360.0f)));
+    for (const GameObject* bullet : found_) {
+        // Within half a turn either way a tilt is its own remainder; the division is for the rest.
+        const float z = bullet->transform().rotationZ();
+        leastTilt = std::min(leastTilt, std::fabs(std::fabs(z) <= 180.0f ? z : std::remainder(z, 360.0f)));
+    }
     return found_.empty() || leastTilt >= kSteepestTilt ? 0.0f : std::tan(leastTilt * kRadiansPerDegree);
 }
 
