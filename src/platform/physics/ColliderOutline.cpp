@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace henstorm {
@@ -51,8 +52,37 @@ bool CircleMeetsPolygon(const ColliderOutline& circle, const ColliderOutline& po
     return distance - reach < kTouching;
 }
 
-bool PolygonMeetsPolygon(const ColliderOutline& a, const ColliderOutline& b) {
-    const float reach = a.radius + b.radius + kTouching;
+// Half the width of a box across `axis` (a unit vector).
+float HalfWidthAcross(const ColliderOutline& box, b2Vec2 axis) {
+    return std::abs(b2Dot(axis, box.normals[0])) * box.halfExtents.x +
+           std::abs(b2Dot(axis, box.normals[1])) * box.halfExtents.y;
+}
+
+// How far apart two boxes are along the edge normals of both (negative: how deep they overlap), from
+// their centres and extents: in exact arithmetic the value the corner-by-corner `Separation`s give.
+float BoxSeparation(const ColliderOutline& a, const ColliderOutline& b) {
+    const b2Vec2 between = b.center - a.center;
+    auto along = [&](const ColliderOutline& box, const ColliderOutline& other, int edge) {
+        const float extent = edge == 0 ? box.halfExtents.x : box.halfExtents.y;
+        return std::abs(b2Dot(box.normals[edge], between)) - extent - HalfWidthAcross(other, box.normals[edge]);
+    };
+    return std::max(std::max(along(a, b, 0), along(a, b, 1)), std::max(along(b, a, 0), along(b, a, 1)));
+}
+
+// Rounding keeps BoxSeparation within a few millionths of the corners' value per unit of coordinate
+// size; this band, a hundredfold wider, leaves the verdict to the corners.
+float RoundingBand(const ColliderOutline& a, const ColliderOutline& b) {
+    constexpr float kPerUnit = 1e-4f;
+    const float size = std::max(std::max(std::abs(a.center.x), std::abs(a.center.y)),
+                                std::max(std::abs(b.center.x), std::abs(b.center.y))) +
+                       a.halfExtents.x + a.halfExtents.y + b.halfExtents.x + b.halfExtents.y;
+    return kPerUnit * (1 + size);
+}
+
+float Reach(const ColliderOutline& a, const ColliderOutline& b) { return a.radius + b.radius + kTouching; }
+
+bool PolygonMeetsPolygonByCorners(const ColliderOutline& a, const ColliderOutline& b) {
+    const float reach = Reach(a, b);
     const float along = Separation(a, b);
     if (along > reach) return false;  // one of a's edges keeps them apart: b's are not asked
     const float separation = std::max(along, Separation(b, a));
@@ -72,6 +102,24 @@ bool PolygonMeetsPolygon(const ColliderOutline& a, const ColliderOutline& b) {
     return output.distance < kTouching;
 }
 
+bool PolygonMeetsPolygon(const ColliderOutline& a, const ColliderOutline& b) {
+    if (a.box && b.box) {
+        // Two boxes clearly inside each other or clearly apart are told by their extents, at a tenth of
+        // the corners' cost; only a pair near either verdict's edge is tested corner by corner.
+        const float estimate = BoxSeparation(a, b), band = RoundingBand(a, b);
+        if (estimate < -band) return true;
+        if (estimate > Reach(a, b) + band) return false;
+    }
+    return PolygonMeetsPolygonByCorners(a, b);
+}
+
+template <bool (*PolygonsMeet)(const ColliderOutline&, const ColliderOutline&)>
+bool Meet(const ColliderOutline& a, const ColliderOutline& b) {
+    if (!b2TestOverlap(a.bounds, b.bounds)) return false;
+    if (a.corners == 0) return b.corners == 0 ? CircleMeetsCircle(a, b) : CircleMeetsPolygon(a, b);
+    return b.corners == 0 ? CircleMeetsPolygon(b, a) : PolygonsMeet(a, b);
+}
+
 }  // namespace
 
 ColliderOutline ColliderOutline::Of(const b2Shape& shape) {
@@ -87,6 +135,11 @@ ColliderOutline ColliderOutline::Of(const b2Shape& shape) {
         std::copy_n(polygon.m_vertices, outline.corners, outline.vertices);
         std::copy_n(polygon.m_normals, outline.corners, outline.normals);
         outline.center = polygon.m_centroid;
+        const b2Vec2* n = outline.normals;
+        outline.box = outline.corners == 4 && n[0] == -n[2] && n[1] == -n[3] && std::abs(b2Dot(n[0], n[1])) < 1e-6f;
+        if (outline.box)
+            outline.halfExtents = {b2Dot(n[0], outline.vertices[0] - outline.center),
+                                   b2Dot(n[1], outline.vertices[1] - outline.center)};
     }
     return outline.Placed(b2Transform(b2Vec2_zero, b2Rot(0)));
 }
@@ -118,10 +171,10 @@ bool ColliderOutline::Contains(b2Vec2 point) const {
     return true;
 }
 
-bool Overlap(const ColliderOutline& a, const ColliderOutline& b) {
-    if (!b2TestOverlap(a.bounds, b.bounds)) return false;
-    if (a.corners == 0) return b.corners == 0 ? CircleMeetsCircle(a, b) : CircleMeetsPolygon(a, b);
-    return b.corners == 0 ? CircleMeetsPolygon(b, a) : PolygonMeetsPolygon(a, b);
+bool Overlap(const ColliderOutline& a, const ColliderOutline& b) { return Meet<PolygonMeetsPolygon>(a, b); }
+
+bool OverlapByCorners(const ColliderOutline& a, const ColliderOutline& b) {
+    return Meet<PolygonMeetsPolygonByCorners>(a, b);
 }
 
 }  // namespace henstorm

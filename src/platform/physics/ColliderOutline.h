@@ -19,6 +19,8 @@ struct ColliderOutline {
     b2Vec2 vertices[kMaxCorners];
     b2Vec2 normals[kMaxCorners];
     b2AABB bounds;    // tight, skin included
+    bool box = false;   // a rectangle: `halfExtents` along `normals[0]` and `normals[1]` from `center`
+    b2Vec2 halfExtents;
 
     /// The outline of a circle or a polygon of at most four corners in its body's frame. Other shapes
     /// give an empty circle at the origin.
@@ -31,5 +33,7 @@ struct ColliderOutline {
 
 /// Whether two placed outlines touch: closer than Box2D's overlap tolerance, skins included.
 bool Overlap(const ColliderOutline& a, const ColliderOutline& b);
+/// The same, two boxes tested corner by corner even where their extents tell (what `Overlap` must agree with).
+bool OverlapByCorners(const ColliderOutline& a, const ColliderOutline& b);
 
 }  // namespace henstorm

@@ -51,6 +51,34 @@ TEST(ColliderOutlineTest, OverlapAgreesWithBox2DForEveryPairingOfShapes) {
     EXPECT_GT(apart, 1000);
 }
 
+// Two boxes are told apart or together by their extents unless near either verdict's edge, where the
+// corners decide, to the last bit: wherever the verdict flips along a sweep, the stretch around it is
+// walked in steps of a few millionths of a unit.
+TEST(ColliderOutlineTest, BoxesAgreeWithTheCornerByCornerTestRightAtTheEdgeOfTouching) {
+    const b2PolygonShape bullet = Box(0.06f, 0.2f), turned = Box(0.17f, 0.28f, 0.6f, {0.05f, 0.02f});
+    const ColliderOutline outlineA = ColliderOutline::Of(bullet), outlineB = ColliderOutline::Of(turned);
+    const b2Transform poseA({3.1f, -4.2f}, b2Rot(0.3f));
+    const float coarse = 0.01f;
+    int edges = 0;
+    for (const float angle : {0.0f, 0.3f, 1.5707964f, 2.1f})
+        for (const float y : {-4.6f, -4.35f, -4.2f, -3.9f}) {
+            auto truth = [&](float x) {
+                return OverlapByCorners(outlineA.Placed(poseA), outlineB.Placed(b2Transform({x, y}, b2Rot(angle))));
+            };
+            for (float x = 2.3f; x < 3.9f; x += coarse) {
+                if (truth(x) == truth(x + coarse)) continue;
+                ++edges;
+                for (int step = 0; step <= 2000; ++step) {
+                    const float at = x + coarse * static_cast<float>(step) / 2000.0f;
+                    const b2Transform poseB({at, y}, b2Rot(angle));
+                    ASSERT_EQ(Overlap(outlineA.Placed(poseA), outlineB.Placed(poseB)), truth(at))
+                        << "at " << at << ", " << y << " turned " << angle;
+                }
+            }
+        }
+    EXPECT_GT(edges, 20);
+}
+
 TEST(ColliderOutlineTest, ContainsAgreesWithBox2DsPointTestAndBoundsHoldTheSkin) {
     const b2CircleShape circle = Circle(0.5f, {0.1f, 0.1f});
     const b2PolygonShape box = Box(0.4f, 0.2f, 0.5f);
