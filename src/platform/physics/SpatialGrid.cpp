@@ -6,37 +6,10 @@ namespace henstorm {
 namespace {
 
 constexpr std::size_t kMinBuckets = 256;
-// Cell numbers stay well inside an int; a box further out than this is kept as an oversized one.
-constexpr float kFarthestCell = 1e9f;
-
-std::int32_t Floor(float value) {
-    const auto truncated = static_cast<std::int32_t>(value);
-    return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
-}
-
-std::size_t HashOf(std::int32_t x, std::int32_t y) {
-    return static_cast<std::size_t>(static_cast<std::uint32_t>(x) * 73856093u ^
-                                    static_cast<std::uint32_t>(y) * 19349663u);
-}
 
 }  // namespace
 
 SpatialGrid::SpatialGrid(float cellSize) : inverseCellSize_(1.0f / cellSize), buckets_(kMinBuckets) {}
-
-SpatialGrid::Cells SpatialGrid::CellsOf(const b2AABB& box) const {
-    const float x0 = box.lowerBound.x * inverseCellSize_, y0 = box.lowerBound.y * inverseCellSize_;
-    const float x1 = box.upperBound.x * inverseCellSize_, y1 = box.upperBound.y * inverseCellSize_;
-    // Written so that NaN fails too.
-    const bool near = x0 > -kFarthestCell && y0 > -kFarthestCell && x1 < kFarthestCell && y1 < kFarthestCell;
-    if (!near || (x1 - x0 + 1) * (y1 - y0 + 1) > 4 * kMaxCells) return {.oversized = true};
-    const Cells cells{Floor(x0), Floor(y0), Floor(x1), Floor(y1)};
-    if ((cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) > kMaxCells) return {.oversized = true};
-    return cells;
-}
-
-std::vector<std::uint32_t>& SpatialGrid::Bucket(std::int32_t x, std::int32_t y) {
-    return buckets_[HashOf(x, y) & (buckets_.size() - 1)];
-}
 
 void SpatialGrid::Enter(std::uint32_t slot, const Cells& cells) {
     if (cells.oversized) {

@@ -41,8 +41,10 @@ private:
         std::uint32_t seen = 0;  // the query that last visited it
     };
 
+    // Inline, as every move and every query asks them.
     Cells CellsOf(const b2AABB& box) const;
     std::vector<std::uint32_t>& Bucket(std::int32_t x, std::int32_t y);
+    static std::int32_t Floor(float value);
     void Enter(std::uint32_t slot, const Cells& cells);
     void Leave(std::uint32_t slot, const Cells& cells);
     void GrowBuckets();
@@ -56,17 +58,45 @@ private:
     std::uint32_t query_ = 0;
 };
 
+inline std::int32_t SpatialGrid::Floor(float value) {
+    const auto truncated = static_cast<std::int32_t>(value);
+    return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+}
+
+inline SpatialGrid::Cells SpatialGrid::CellsOf(const b2AABB& box) const {
+    // Cell numbers stay well inside an int; a box further out than this is kept as an oversized one.
+    constexpr float kFarthestCell = 1e9f;
+    const float x0 = box.lowerBound.x * inverseCellSize_, y0 = box.lowerBound.y * inverseCellSize_;
+    const float x1 = box.upperBound.x * inverseCellSize_, y1 = box.upperBound.y * inverseCellSize_;
+    // Written so that NaN fails too.
+    const bool near = x0 > -kFarthestCell && y0 > -kFarthestCell && x1 < kFarthestCell && y1 < kFarthestCell;
+    if (!near || (x1 - x0 + 1) * (y1 - y0 + 1) > 4 * kMaxCells) return {.oversized = true};
+    const Cells cells{Floor(x0), Floor(y0), Floor(x1), Floor(y1)};
+    if ((cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) > kMaxCells) return {.oversized = true};
+    return cells;
+}
+
+inline std::vector<std::uint32_t>& SpatialGrid::Bucket(std::int32_t x, std::int32_t y) {
+    const auto hash = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+    return buckets_[hash & (buckets_.size() - 1)];
+}
+
 template <class Visit>
 void SpatialGrid::Query(const b2AABB& box, Visit&& visit) {
     if (++query_ == 0) {  // wrapped: no slot may look seen by this query
         for (Slot& slot : slots_) slot.seen = 0;
         query_ = 1;
     }
+    // Local copies: `visit` may write memory the compiler cannot tell from the grid's, which would have
+    // it reload the box, the query number and the slots for every candidate.
+    const b2AABB area = box;
+    const std::uint32_t query = query_;
+    Slot* const slots = slots_.data();
     auto offer = [&](std::uint32_t slot) {
-        Slot& entry = slots_[slot];
-        if (entry.seen == query_) return;
-        entry.seen = query_;
-        if (b2TestOverlap(entry.box, box)) visit(slot);
+        Slot& entry = slots[slot];
+        if (entry.seen == query) return;
+        entry.seen = query;
+        if (b2TestOverlap(entry.box, area)) visit(slot);
     };
     const Cells cells = CellsOf(box);
     for (std::int32_t y = cells.y0; y <= cells.y1; ++y)
@@ -75,7 +105,7 @@ void SpatialGrid::Query(const b2AABB& box, Visit&& visit) {
     if (cells.oversized) {
         // The query box itself is too large to walk cell by cell: every box is a candidate.
         for (std::uint32_t slot = 0; slot < slots_.size(); ++slot)
-            if (slots_[slot].cells.oversized || slots_[slot].cells.x1 >= slots_[slot].cells.x0) offer(slot);
+            if (slots[slot].cells.oversized || slots[slot].cells.x1 >= slots[slot].cells.x0) offer(slot);
         return;
     }
     for (const std::uint32_t slot : oversized_) offer(slot);
