@@ -29,6 +29,9 @@ public:
     /// `visit` must not change the grid.
     template <class Visit>
     void Query(const b2AABB& box, Visit&& visit);
+    /// The same for the box of `slot` (which is visited too), with the cells its last move found.
+    template <class Visit>
+    void QueryAround(std::uint32_t slot, Visit&& visit);
 
 private:
     struct Cells {
@@ -45,6 +48,8 @@ private:
     Cells CellsOf(const b2AABB& box) const;
     std::vector<std::uint32_t>& Bucket(std::int32_t x, std::int32_t y);
     static std::int32_t Floor(float value);
+    template <class Visit>
+    void Walk(const b2AABB& box, Cells cells, Visit&& visit);
     void Enter(std::uint32_t slot, const Cells& cells);
     void Leave(std::uint32_t slot, const Cells& cells);
     void GrowBuckets();
@@ -70,6 +75,8 @@ inline SpatialGrid::Cells SpatialGrid::CellsOf(const b2AABB& box) const {
     const float x1 = box.upperBound.x * inverseCellSize_, y1 = box.upperBound.y * inverseCellSize_;
     // Written so that NaN fails too.
     const bool near = x0 > -kFarthestCell && y0 > -kFarthestCell && x1 < kFarthestCell && y1 < kFarthestCell;
+    // Less than 15 cells wide and high: at most 16 × 16 cells, never oversized (the common case).
+    if (near && x1 - x0 < 15 && y1 - y0 < 15) return {Floor(x0), Floor(y0), Floor(x1), Floor(y1)};
     if (!near || (x1 - x0 + 1) * (y1 - y0 + 1) > 4 * kMaxCells) return {.oversized = true};
     const Cells cells{Floor(x0), Floor(y0), Floor(x1), Floor(y1)};
     if ((cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) > kMaxCells) return {.oversized = true};
@@ -83,6 +90,16 @@ inline std::vector<std::uint32_t>& SpatialGrid::Bucket(std::int32_t x, std::int3
 
 template <class Visit>
 void SpatialGrid::Query(const b2AABB& box, Visit&& visit) {
+    Walk(box, CellsOf(box), visit);
+}
+
+template <class Visit>
+void SpatialGrid::QueryAround(std::uint32_t slot, Visit&& visit) {
+    Walk(slots_[slot].box, slots_[slot].cells, visit);
+}
+
+template <class Visit>
+void SpatialGrid::Walk(const b2AABB& box, const Cells cells, Visit&& visit) {
     if (++query_ == 0) {  // wrapped: no slot may look seen by this query
         for (Slot& slot : slots_) slot.seen = 0;
         query_ = 1;
@@ -98,7 +115,6 @@ void SpatialGrid::Query(const b2AABB& box, Visit&& visit) {
         entry.seen = query;
         if (b2TestOverlap(entry.box, area)) visit(slot);
     };
-    const Cells cells = CellsOf(box);
     for (std::int32_t y = cells.y0; y <= cells.y1; ++y)
         for (std::int32_t x = cells.x0; x <= cells.x1; ++x)
             for (const std::uint32_t slot : Bucket(x, y)) offer(slot);

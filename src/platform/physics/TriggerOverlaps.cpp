@@ -12,7 +12,7 @@ public:
     void Run(Key moved) {
         moved_ = moved;
         partner_ = self_.MarkPartners(moved.slot);
-        self_.grid_.Query(self_.entries_[moved.slot].placed.bounds, [this](std::uint32_t other) { Offer(other); });
+        self_.grid_.QueryAround(moved.slot, [this](std::uint32_t other) { Offer(other); });
     }
 
 private:
