@@ -27,6 +27,7 @@ std::vector<std::uint32_t> Found(SpatialGrid& grid, const b2AABB& box) {
 
 // Against a plain scan of every box, through inserts, moves (small steps and jumps), removals and the
 // buckets' growth; with boxes across cell borders, on negative cells, huge ones and one far out.
+// Slot 600 (the wide one) is asked about its own neighbours too.
 TEST(SpatialGridTest, QueriesFindExactlyTheOverlappingBoxesOnceEach) {
     SpatialGrid grid(1.0f);
     std::mt19937 random(7);
@@ -49,6 +50,14 @@ TEST(SpatialGridTest, QueriesFindExactlyTheOverlappingBoxesOnceEach) {
             for (std::uint32_t slot = 0; slot < boxes.size(); ++slot)
                 if (live[slot] && b2TestOverlap(boxes[slot], query)) expected.push_back(slot);
             ASSERT_EQ(Found(grid, query), expected);
+        }
+        // A slot's own neighbours, from the cells its last move found: the same boxes in the same order.
+        for (std::uint32_t slot = 0; slot < boxes.size(); slot += 5) {
+            if (!live[slot]) continue;
+            std::vector<std::uint32_t> around, queried;
+            grid.QueryAround(slot, [&](std::uint32_t other) { around.push_back(other); });
+            grid.Query(boxes[slot], [&](std::uint32_t other) { queried.push_back(other); });
+            ASSERT_EQ(around, queried);
         }
     };
     check();
