@@ -58,7 +58,9 @@ bool SqliteFile::Open(const std::string& path, std::string_view schema, std::str
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         SqliteCreation creation(db);
         char* message = nullptr;
-        const std::string script = "PRAGMA journal_mode=WAL;" + std::string(schema);
+        // The tables first: on a new file they are then written to the file itself, which the creation syncs
+        // once, and a WAL that no record is written to costs nothing at close.
+        const std::string script = std::string(schema) + ";PRAGMA journal_mode=WAL";
         rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);
         if (rc == SQLITE_OK) rc = creation.Finish();
         if (rc != SQLITE_OK) error = path + ": " + (message ? message : sqlite3_errstr(rc));

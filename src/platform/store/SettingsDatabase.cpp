@@ -168,6 +168,8 @@ SettingsDatabase::OpenOutcome SettingsDatabase::TryOpen(const std::string& path,
     if (const int set = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
         set != SQLITE_OK)
         return Classify(set, reason);
+    // A new file's table is made after the switch to WAL, in the WAL (see SqliteCreation): the store is
+    // written in every run.
     SqliteCreation creation(db);
     for (auto step :
          {&SettingsDatabase::Configure, &SettingsDatabase::CheckIntegrity, &SettingsDatabase::CheckTable}) {

@@ -32,10 +32,11 @@ int SqliteCreation::Finish() {
     creating_ = false;
     const std::string restore = "PRAGMA synchronous = " + std::to_string(synchronous_);
     int rc = sqlite3_exec(db_, restore.c_str(), nullptr, nullptr, nullptr);
-    // The database file itself: its new first page says it is in WAL mode, and a WAL found beside an empty
-    // file is thrown away. The tables may wait in the WAL: its next sync (each commit at FULL, the first
-    // checkpoint at NORMAL) takes them, and the folder with the file's name, along; until then nothing
-    // durable was written, and a schema found missing is created again.
+    // The database file itself: its new first page says it is in WAL mode (a WAL found beside an empty file
+    // is thrown away). The folder, which holds the file's name, is synced with the WAL's first sync (each
+    // commit at FULL, the first checkpoint at NORMAL), before which nothing durable was written; tables
+    // created after the switch wait in the WAL for that sync too, and a schema found missing is created
+    // again.
     sqlite3_file* file = nullptr;
     if (rc == SQLITE_OK) rc = sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file);
     if (rc == SQLITE_OK && file && file->pMethods) rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);

@@ -10,7 +10,9 @@ namespace henstorm {
 /// after opening, before the file's journal mode is set; on an empty file it turns syncing off until
 /// `Finish`, which puts the connection's level back and syncs the file once, so the first commit after it
 /// is as durable as it always was. On a file that holds anything it does nothing but `Finish`'s check.
-/// Thread of the connection.
+/// Tables created before the switch to WAL land in the file itself and leave the WAL empty, so a file that
+/// is seldom written costs no sync at close either; a file written in every run does better with its tables
+/// in the WAL, whose first commit would otherwise sync the new WAL's header. Thread of the connection.
 class SqliteCreation {
 public:
     explicit SqliteCreation(sqlite3* db);
