@@ -1,10 +1,9 @@
 #include "platform/audio/SdlAudioOutput.h"
 
-#include <SDL.h>
-
 #include <cstring>
 
 #include "platform/base/AudioClip.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace henstorm {
 namespace {
@@ -15,8 +14,8 @@ constexpr Uint16 kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 /// Holds the device's lock: the audio thread does not mix meanwhile.
 class SdlAudioOutput::Lock {
 public:
-    explicit Lock(std::uint32_t device) : device_(device) { SDL_LockAudioDevice(device_); }
-    ~Lock() { SDL_UnlockAudioDevice(device_); }
+    explicit Lock(std::uint32_t device) : device_(device) { Sdl().LockAudioDevice(device_); }
+    ~Lock() { Sdl().UnlockAudioDevice(device_); }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
@@ -25,14 +24,14 @@ private:
 };
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(PcmSource samples, std::string& reason) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        reason = std::string("cannot start SDL audio: ") + SDL_GetError();
+    if (!StartSdl(SDL_INIT_AUDIO, reason)) {
+        reason = "cannot start SDL audio: " + reason;
         return nullptr;
     }
-    const char* driver = SDL_GetCurrentAudioDriver();
+    const char* driver = Sdl().GetCurrentAudioDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) {
         reason = std::string("no sound device (SDL audio driver '") + (driver ? driver : "none") + "')";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput(std::move(samples)));
@@ -44,13 +43,13 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(PcmSource samples, std::str
     wanted.callback = &SdlAudioOutput::Fill;
     wanted.userdata = output.get();
     // No changes allowed: SDL converts to whatever the hardware takes.
-    output->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    output->device_ = Sdl().OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
     if (output->device_ == 0) {
-        reason = std::string("cannot open the sound device: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        reason = std::string("cannot open the sound device: ") + Sdl().GetError();
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    SDL_PauseAudioDevice(output->device_, 0);
+    Sdl().PauseAudioDevice(output->device_, 0);
     return output;
 }
 
@@ -58,8 +57,8 @@ SdlAudioOutput::SdlAudioOutput(PcmSource samples) : samples_(std::move(samples))
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (device_ == 0) return;  // never opened: the failed Open already stopped SDL audio
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().CloseAudioDevice(device_);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioOutput::Fill(void* self, unsigned char* stream, int bytes) {

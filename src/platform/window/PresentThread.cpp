@@ -1,6 +1,6 @@
 #include "platform/window/PresentThread.h"
 
-#include <SDL.h>
+#include "platform/sdl/SdlLibrary.h"
 
 namespace henstorm {
 
@@ -36,7 +36,7 @@ void PresentThread::Run() {
         changed_.wait(lock, [this] { return busy_ || stopping_; });
         if (stopping_) return;
         lock.unlock();
-        SDL_RenderPresent(renderer_);  // runs the queued commands, then shows the window surface
+        Sdl().RenderPresent(renderer_);  // runs the queued commands, then shows the window surface
         lock.lock();
         busy_ = false;
         changed_.notify_all();

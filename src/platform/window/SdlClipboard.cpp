@@ -1,15 +1,19 @@
 #include "platform/window/SdlClipboard.h"
 
-#include <SDL.h>
+#include "platform/sdl/SdlLibrary.h"
 
 namespace henstorm {
 
-bool SdlClipboard::SetText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+bool SdlClipboard::SetText(const std::string& text) {
+    const SdlLibrary* sdl = SdlLibrary::Get();
+    return sdl && sdl->SetClipboardText(text.c_str()) == 0;
+}
 
 std::string SdlClipboard::Text() const {
-    char* text = SDL_GetClipboardText();
+    const SdlLibrary* sdl = SdlLibrary::Get();
+    char* text = sdl ? sdl->GetClipboardText() : nullptr;
     std::string copy = text ? text : "";
-    SDL_free(text);
+    if (text) sdl->free(text);
     return copy;
 }
 

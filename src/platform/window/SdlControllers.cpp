@@ -1,12 +1,11 @@
 #include "platform/window/SdlControllers.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/window/SdlInput.h"
 
 namespace henstorm {
@@ -48,13 +47,14 @@ Vector2 WithDeadZone(Vector2 raw) {
 }  // namespace
 
 SdlControllers::SdlControllers() {
-    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!started_) Log::Warning(std::string("game controllers are not available: ") + SDL_GetError());
+    std::string why;
+    started_ = StartSdl(SDL_INIT_GAMECONTROLLER, why);
+    if (!started_) Log::Warning("game controllers are not available: " + why);
 }
 
 SdlControllers::~SdlControllers() {
-    for (Pad& pad : pads_) SDL_GameControllerClose(pad.controller);
-    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    for (Pad& pad : pads_) Sdl().GameControllerClose(pad.controller);
+    if (started_) Sdl().QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlControllers::Pad* SdlControllers::Find(int id) {
@@ -63,17 +63,17 @@ SdlControllers::Pad* SdlControllers::Find(int id) {
 }
 
 void SdlControllers::Plug(int deviceIndex) {
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = Sdl().GameControllerOpen(deviceIndex);
     if (!controller) {
-        Log::Warning(std::string("cannot open a game controller: ") + SDL_GetError());
+        Log::Warning(std::string("cannot open a game controller: ") + Sdl().GetError());
         return;
     }
-    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    const int id = Sdl().JoystickInstanceID(Sdl().GameControllerGetJoystick(controller));
     if (Find(id)) {  // already open: SDL counts references, so give this one back
-        SDL_GameControllerClose(controller);
+        Sdl().GameControllerClose(controller);
         return;
     }
-    const char* name = SDL_GameControllerName(controller);
+    const char* name = Sdl().GameControllerName(controller);
     Log::Info(std::string("game controller connected: ") + (name ? name : "unnamed"));
     pads_.push_back({controller, id, {}, {}});
 }
@@ -81,7 +81,7 @@ void SdlControllers::Plug(int deviceIndex) {
 void SdlControllers::Unplug(int id) {
     Pad* pad = Find(id);
     if (!pad) return;
-    SDL_GameControllerClose(pad->controller);
+    Sdl().GameControllerClose(pad->controller);
     pads_.erase(pads_.begin() + (pad - pads_.data()));
     Log::Info("game controller disconnected");
 }

@@ -1,10 +1,9 @@
 #include "platform/window/SdlRumbleHaptics.h"
 
-#include <SDL.h>
-
 #include <array>
 
 #include "platform/engine/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace henstorm {
 namespace {
@@ -30,13 +29,14 @@ constexpr RumblePattern kVibration{0xFFFF, 0xFFFF, 400};
 }  // namespace
 
 SdlRumbleHaptics::SdlRumbleHaptics() {
-    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!started_) Log::Warning(std::string("haptics: no game controller support: ") + SDL_GetError());
+    std::string why;
+    started_ = StartSdl(SDL_INIT_GAMECONTROLLER, why);
+    if (!started_) Log::Warning("haptics: no game controller support: " + why);
 }
 
 SdlRumbleHaptics::~SdlRumbleHaptics() {
-    if (controller_) SDL_GameControllerClose(controller_);
-    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (controller_) Sdl().GameControllerClose(controller_);
+    if (started_) Sdl().QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlRumbleHaptics::Play(HapticType type) {
@@ -52,16 +52,17 @@ void SdlRumbleHaptics::Vibrate() {
 
 void SdlRumbleHaptics::Rumble(unsigned low, unsigned high, unsigned milliseconds) {
     if (SDL_GameController* controller = Controller())
-        SDL_GameControllerRumble(controller, static_cast<Uint16>(low), static_cast<Uint16>(high), milliseconds);
+        Sdl().GameControllerRumble(controller, static_cast<Uint16>(low), static_cast<Uint16>(high),
+                                   milliseconds);
 }
 
 SDL_GameController* SdlRumbleHaptics::Controller() {
     if (!started_) return nullptr;
-    if (controller_ && SDL_GameControllerGetAttached(controller_)) return controller_;
-    if (controller_) SDL_GameControllerClose(controller_);
+    if (controller_ && Sdl().GameControllerGetAttached(controller_)) return controller_;
+    if (controller_) Sdl().GameControllerClose(controller_);
     controller_ = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
-        if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
+    for (int i = 0; i < Sdl().NumJoysticks() && !controller_; ++i)
+        if (Sdl().IsGameController(i)) controller_ = Sdl().GameControllerOpen(i);
     return controller_;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/window/SdlWindow.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -10,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/paint/Image32.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/window/SdlControllers.h"
 #include "platform/window/SdlInput.h"
 #include "platform/window/SdlKeyboard.h"
@@ -23,9 +22,9 @@ bool HasValue(const char* variable) { return variable && *variable; }
 
 SdlWindow::~SdlWindow() {
     presenter_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (renderer_) Sdl().DestroyRenderer(renderer_);
+    if (window_) Sdl().DestroyWindow(window_);
+    if (videoStarted_) Sdl().QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlWindow::Connect(std::string& error) {
@@ -38,12 +37,12 @@ bool SdlWindow::Connect(std::string& error) {
         return false;
     }
 #endif
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
+    if (!StartSdl(SDL_INIT_VIDEO, error)) {
+        error = "cannot start SDL video: " + error;
         return false;
     }
     videoStarted_ = true;
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = Sdl().GetCurrentVideoDriver();
     if (!driverChosen &&
         (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         error = std::string("no display (SDL video driver '") + (driver ? driver : "none") + "')";
@@ -56,12 +55,12 @@ WindowPlacement SdlWindow::PlacementFor(const WindowOptions& options) const {
     // The display holding the remembered place, else the first one.
     int display = 0;
     const SDL_Point corner{options.placement.x + options.placement.width / 2, options.placement.y};
-    for (int i = 0; options.placement.placed && i < SDL_GetNumVideoDisplays(); ++i) {
+    for (int i = 0; options.placement.placed && i < Sdl().GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds;
-        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) display = i;
+        if (Sdl().GetDisplayUsableBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) display = i;
     }
     SDL_Rect usable{0, 0, options.placement.width, options.placement.height};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 && SDL_GetDisplayBounds(display, &usable) != 0)
+    if (Sdl().GetDisplayUsableBounds(display, &usable) != 0 && Sdl().GetDisplayBounds(display, &usable) != 0)
         usable = {0, 0, 1080, 1920};  // no display to ask: a phone-sized screen
     return WindowPlacement::Fit(options.placement, {usable.x, usable.y, usable.w, usable.h},
                                 options.remembered);
@@ -69,32 +68,32 @@ WindowPlacement SdlWindow::PlacementFor(const WindowOptions& options) const {
 
 bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     if (!Connect(error)) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the frame pacer keeps the rate
+    Sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Sdl().SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the frame pacer keeps the rate
     // SDL's software renderer unless the player names another: without a GPU an OpenGL renderer is
     // Mesa's rasteriser, which costs several times the CPU and loads a compiler that triples our memory.
-    const char* chosenRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const char* chosenRenderer = Sdl().GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = !HasValue(chosenRenderer) || std::strcmp(chosenRenderer, "software") == 0;
     if (software) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own shared-memory picture
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");           // draws queue up for the present thread
+        Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own shared-memory picture
+        Sdl().SetHint(SDL_HINT_RENDER_BATCHING, "1");           // draws queue up for the present thread
     }
     windowed_ = PlacementFor(options);
-    window_ = SDL_CreateWindow(options.title.c_str(), windowed_.x, windowed_.y, windowed_.width,
-                               windowed_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = Sdl().CreateWindow(options.title.c_str(), windowed_.x, windowed_.y, windowed_.width,
+                                 windowed_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        error = std::string("cannot open a window: ") + Sdl().GetError();
         return false;
     }
     NoteWindowedPlacement();
-    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!software) renderer_ = Sdl().CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = Sdl().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        error = std::string("cannot draw in the window: ") + Sdl().GetError();
         return false;
     }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
+    Sdl().GetRendererInfo(renderer_, &info);
     Log::Info(std::string("window: drawing with the ") + (info.name ? info.name : "?") + " renderer");
     if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) presenter_ = std::make_unique<PresentThread>(renderer_);
     UpdateScreenSize();
@@ -105,7 +104,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
 void SdlWindow::OutputSize(int& width, int& height) const {
     width = height = 1;
     if (presenter_) presenter_->Wait();
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (renderer_) Sdl().GetRendererOutputSize(renderer_, &width, &height);
 }
 
 bool SdlWindow::ReadPixels(Image32& out) {
@@ -113,14 +112,14 @@ bool SdlWindow::ReadPixels(Image32& out) {
     int width = 1, height = 1;
     OutputSize(width, height);
     out = Image32(width, height);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Row(0), width * 4) == 0;
+    return Sdl().RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Row(0), width * 4) == 0;
 }
 
 void SdlWindow::Present() {
     if (presenter_)
         presenter_->Present();
     else
-        SDL_RenderPresent(renderer_);
+        Sdl().RenderPresent(renderer_);
 }
 
 void SdlWindow::UpdateScreenSize() const {
@@ -132,7 +131,7 @@ void SdlWindow::UpdateScreenSize() const {
 
 Vector2 SdlWindow::PointToScreen(float x, float y) const {
     int pointsWide = 1, pointsHigh = 1, pixelsWide = 1, pixelsHigh = 1;
-    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    Sdl().GetWindowSize(window_, &pointsWide, &pointsHigh);
     OutputSize(pixelsWide, pixelsHigh);
     const Vector2 output{x * static_cast<float>(pixelsWide) / static_cast<float>(std::max(pointsWide, 1)),
                          y * static_cast<float>(pixelsHigh) / static_cast<float>(std::max(pointsHigh, 1))};
@@ -141,13 +140,13 @@ Vector2 SdlWindow::PointToScreen(float x, float y) const {
 
 void SdlWindow::NoteWindowedPlacement() {
     if (fullscreen_ || !window_) return;
-    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    Sdl().GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    Sdl().GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }
 
 void SdlWindow::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Sdl().SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     UpdateScreenSize();
 }
 
@@ -155,8 +154,9 @@ WindowEvents SdlWindow::PumpEvents(SdlInput* input, int waitMilliseconds) {
     if (presenter_) presenter_->Wait();  // events may resize the window the present thread draws into
     WindowEvents events;
     SDL_Event event;
-    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds)) Handle(event, input, events);
-    while (SDL_PollEvent(&event)) Handle(event, input, events);
+    if (waitMilliseconds > 0 && Sdl().WaitEventTimeout(&event, waitMilliseconds))
+        Handle(event, input, events);
+    while (Sdl().PollEvent(&event)) Handle(event, input, events);
     return events;
 }
 
@@ -229,7 +229,7 @@ void SdlWindow::Handle(const SDL_Event& event, SdlInput* input, WindowEvents& ev
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (!input) break;
-            SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+            Sdl().GetWindowSize(window_, &pointsWide, &pointsHigh);
             const Vector2 at = PointToScreen(event.tfinger.x * static_cast<float>(pointsWide),
                                              event.tfinger.y * static_cast<float>(pointsHigh));
             const auto finger = static_cast<long long>(event.tfinger.fingerId);

@@ -1,10 +1,10 @@
 #include "platform/render/sdl/DrawDevice.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "platform/sdl/SdlLibrary.h"
 
 namespace henstorm {
 namespace {
@@ -52,20 +52,20 @@ SDL_BlendMode ToSdl(DrawDevice::Blend blend) {
 DrawDevice::DrawDevice(SDL_Renderer* renderer) : renderer_(renderer), copies_(renderer) {
     SDL_RendererInfo info{};
     software_ =
-        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        renderer && Sdl().GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void DrawDevice::Clear(Color color) {
     const SDL_Color c = ToSdl(color);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    Sdl().RenderSetClipRect(renderer_, nullptr);
+    Sdl().SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    Sdl().RenderClear(renderer_);
 }
 
 void DrawDevice::ClearOutside(const PixelRect& field, Color color) {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Sdl().GetRendererOutputSize(renderer_, &width, &height);
+    Sdl().RenderSetClipRect(renderer_, nullptr);
     const SDL_Rect bars[4] = {{0, 0, width, field.y},
                               {0, field.y + field.height, width, height - field.y - field.height},
                               {0, field.y, field.x, field.height},
@@ -77,9 +77,9 @@ void DrawDevice::ClearOutside(const PixelRect& field, Color color) {
 void DrawDevice::Fill(const PixelRect& rect, Color color) {
     const SDL_Color c = ToSdl(color);
     const SDL_Rect r = ToSdl(rect);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer_, &r);
+    Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    Sdl().SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    Sdl().RenderFillRect(renderer_, &r);
 }
 
 bool DrawDevice::Covers(const Affine2& toOutput, const PixelRect& rect) {
@@ -95,10 +95,10 @@ void DrawDevice::SetClip(const PixelRect& clip) {
     if (clip.empty()) {
         // SDL reads an empty clip as "no clip"; a pixel off the output hides everything instead.
         const SDL_Rect nowhere{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(renderer_, &nowhere);
+        Sdl().RenderSetClipRect(renderer_, &nowhere);
         return;
     }
-    SDL_RenderSetClipRect(renderer_, &rect);
+    Sdl().RenderSetClipRect(renderer_, &rect);
 }
 
 void DrawDevice::DrawTexture(SDL_Texture* texture, const PixelRect& source, const Affine2& toOutput,
@@ -106,9 +106,9 @@ void DrawDevice::DrawTexture(SDL_Texture* texture, const PixelRect& source, cons
     if (!texture || source.empty() || tint.a <= 0) return;
     SDL_Color c = ToSdl(tint);
     const auto prepare = [&](SDL_Texture* drawn) {
-        SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(drawn, c.a);
-        SDL_SetTextureBlendMode(drawn, ToSdl(blend));
+        Sdl().SetTextureColorMod(drawn, c.r, c.g, c.b);
+        Sdl().SetTextureAlphaMod(drawn, c.a);
+        Sdl().SetTextureBlendMode(drawn, ToSdl(blend));
     };
     SDL_Rect src = ToSdl(source);
     StraightQuad straight{};
@@ -126,10 +126,10 @@ void DrawDevice::DrawTexture(SDL_Texture* texture, const PixelRect& source, cons
         }
         prepare(texture);
         if (straight.flip == 0)
-            SDL_RenderCopy(renderer_, texture, &src, &straight.rect);
+            Sdl().RenderCopy(renderer_, texture, &src, &straight.rect);
         else
-            SDL_RenderCopyEx(renderer_, texture, &src, &straight.rect, 0, nullptr,
-                             static_cast<SDL_RendererFlip>(straight.flip));
+            Sdl().RenderCopyEx(renderer_, texture, &src, &straight.rect, 0, nullptr,
+                               static_cast<SDL_RendererFlip>(straight.flip));
         return;
     }
     // Turned: the u axis gives the angle and width, the v axis the height; a mirrored quad flips.
@@ -141,18 +141,18 @@ void DrawDevice::DrawTexture(SDL_Texture* texture, const PixelRect& source, cons
     const double angle = std::atan2(toOutput.b, toOutput.a) * kRadiansToDegrees;
     if (software_) texture = copies_.Nearest(texture);
     prepare(texture);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
-                      toOutput.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    Sdl().RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+                        toOutput.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void DrawDevice::FillQuad(const Affine2& toOutput, Color color) {
     if (color.a <= 0) return;
     const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Sdl().SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     StraightQuad straight{};
     if (Straighten(toOutput, straight)) {
-        SDL_RenderFillRect(renderer_, &straight.rect);
+        Sdl().RenderFillRect(renderer_, &straight.rect);
         return;
     }
     const Vector2 corners[4] = {toOutput.Apply({0, 0}), toOutput.Apply({1, 0}), toOutput.Apply({1, 1}),
@@ -160,7 +160,7 @@ void DrawDevice::FillQuad(const Affine2& toOutput, Color color) {
     std::array<SDL_Vertex, 4> vertices{};
     for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, c, {0, 0}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), 4, kIndices, 6);
+    Sdl().RenderGeometry(renderer_, nullptr, vertices.data(), 4, kIndices, 6);
 }
 
 void DrawDevice::DrawFan(SDL_Texture* texture, const PixelRect& source, std::span<const Vector2> points,
@@ -169,10 +169,10 @@ void DrawDevice::DrawFan(SDL_Texture* texture, const PixelRect& source, std::spa
     if (source.empty() || points.size() < 3 || points.size() > kMaxPoints || tint.a <= 0) return;
     int textureWidth = 1, textureHeight = 1;
     if (texture) {
-        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        Sdl().QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     const SDL_Color c = ToSdl(tint);
     std::array<SDL_Vertex, kMaxPoints> vertices{};
@@ -193,8 +193,8 @@ void DrawDevice::DrawFan(SDL_Texture* texture, const PixelRect& source, std::spa
         indices[count++] = static_cast<int>(i);
         indices[count++] = static_cast<int>(i + 1);
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(points.size()), indices.data(),
-                       static_cast<int>(count));
+    Sdl().RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(points.size()), indices.data(),
+                         static_cast<int>(count));
 }
 
 void DrawDevice::DrawLoop(std::span<const Vector2> points, Color color) {
@@ -204,9 +204,9 @@ void DrawDevice::DrawLoop(std::span<const Vector2> points, Color color) {
     for (std::size_t i = 0; i < points.size(); ++i) line[i] = {points[i].x, points[i].y};
     line[points.size()] = line[0];
     const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderDrawLinesF(renderer_, line.data(), static_cast<int>(points.size() + 1));
+    Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Sdl().SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    Sdl().RenderDrawLinesF(renderer_, line.data(), static_cast<int>(points.size() + 1));
 }
 
 }  // namespace henstorm

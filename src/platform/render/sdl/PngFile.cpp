@@ -1,13 +1,12 @@
 #include "platform/render/sdl/PngFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <string>
 #include <vector>
 
 #include "platform/files/OutputFile.h"
 #include "platform/render/sdl/SurfacePixels.h"
+#include "platform/sdl/SdlImageLibrary.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace henstorm {
 
@@ -27,18 +26,24 @@ int KeepOpen(SDL_RWops*) { return 0; }
 }  // namespace
 
 bool PngFile::Encode(const Image32& image, std::string& bytes, std::string& error) {
+    std::string unavailable;
+    const SdlImageLibrary* sdlImage = SdlImageLibrary::Get(&unavailable);
+    if (!sdlImage) {
+        error = "cannot encode the picture: " + unavailable;
+        return false;
+    }
     // An opaque picture's premultiplied pixels are straight already (a frame's always are): it is encoded
     // where it lies, not from a copy as large as itself. SDL only reads a surface it saves.
     const bool opaque = image.CountAlphaAtLeast(255) == image.width() * image.height();
     std::vector<std::uint8_t> rgba;
     if (!opaque) rgba = image.StraightRgba();
     SDL_Surface* surface =
-        opaque ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels().data()),
-                                                    image.width(), image.height(), 32, image.width() * 4,
-                                                    SDL_PIXELFORMAT_ABGR8888)
-               : SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), image.width(), image.height(), 32,
-                                                    image.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_RWops* stream = SDL_AllocRW();
+        opaque ? Sdl().CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels().data()),
+                                                      image.width(), image.height(), 32, image.width() * 4,
+                                                      SDL_PIXELFORMAT_ABGR8888)
+               : Sdl().CreateRGBSurfaceWithFormatFrom(rgba.data(), image.width(), image.height(), 32,
+                                                      image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_RWops* stream = Sdl().AllocRW();
     bool encoded = false;
     if (surface && stream) {
         stream->size = NoSize;
@@ -47,11 +52,11 @@ bool PngFile::Encode(const Image32& image, std::string& bytes, std::string& erro
         stream->write = AppendTo;
         stream->close = KeepOpen;
         stream->hidden.unknown.data1 = &bytes;
-        encoded = IMG_SavePNG_RW(surface, stream, 0) == 0 && !bytes.empty();
+        encoded = sdlImage->SavePNG_RW(surface, stream, 0) == 0 && !bytes.empty();
     }
-    if (!encoded) error = std::string("cannot encode the picture: ") + IMG_GetError();
-    SDL_FreeRW(stream);
-    SDL_FreeSurface(surface);
+    if (!encoded) error = std::string("cannot encode the picture: ") + Sdl().GetError();
+    Sdl().FreeRW(stream);
+    Sdl().FreeSurface(surface);
     return encoded;
 }
 
@@ -65,13 +70,15 @@ bool PngFile::Write(const std::string& path, const Image32& image, std::string& 
 }
 
 bool PngFile::Read(const std::string& path, Image32& out, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    std::string unavailable;
+    const SdlImageLibrary* sdlImage = SdlImageLibrary::Get(&unavailable);
+    SDL_Surface* loaded = sdlImage ? sdlImage->Load(path.c_str()) : nullptr;
     if (!loaded) {
-        error = "cannot read '" + path + "': " + IMG_GetError();
+        error = "cannot read '" + path + "': " + (sdlImage ? Sdl().GetError() : unavailable);
         return false;
     }
     const bool converted = SurfacePixels::ToImage(loaded, out, error);
-    SDL_FreeSurface(loaded);
+    Sdl().FreeSurface(loaded);
     if (!converted) error = "'" + path + "': " + error;
     return converted;
 }

@@ -1,6 +1,6 @@
 #include "platform/render/sdl/PreparedCopies.h"
 
-#include <SDL.h>
+#include "platform/sdl/SdlLibrary.h"
 
 namespace henstorm {
 namespace {
@@ -13,11 +13,11 @@ bool Same(const PixelRect& a, const PixelRect& b) {
 
 PreparedCopies::~PreparedCopies() {
     for (Slot& slot : slots_) Release(slot);
-    for (auto& [texture, copy] : nearest_) SDL_DestroyTexture(copy);
+    for (auto& [texture, copy] : nearest_) Sdl().DestroyTexture(copy);
 }
 
 void PreparedCopies::Release(Slot& slot) {
-    if (slot.copy) SDL_DestroyTexture(slot.copy);
+    if (slot.copy) Sdl().DestroyTexture(slot.copy);
     slot = {};
 }
 
@@ -49,20 +49,20 @@ SDL_Texture* PreparedCopies::Find(SDL_Texture* texture, const PixelRect& source,
 }
 
 SDL_Texture* PreparedCopies::MakeCopy(SDL_Texture* texture, const PixelRect& source, const Look& look) {
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          look.width, look.height);
+    SDL_Texture* copy = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            look.width, look.height);
     if (!copy) return nullptr;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Texture* target = Sdl().GetRenderTarget(renderer_);
     const SDL_Rect from{source.x, source.y, source.width, source.height};
     // The tinted texels, alpha included, without blending: that applies when the copy is drawn.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, look.r, look.g, look.b);
-    SDL_SetTextureAlphaMod(texture, look.a);
-    const bool copied =
-        SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, texture, &from, nullptr) == 0;
-    SDL_SetRenderTarget(renderer_, target);
+    Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    Sdl().SetTextureColorMod(texture, look.r, look.g, look.b);
+    Sdl().SetTextureAlphaMod(texture, look.a);
+    const bool copied = Sdl().SetRenderTarget(renderer_, copy) == 0 &&
+                        Sdl().RenderCopy(renderer_, texture, &from, nullptr) == 0;
+    Sdl().SetRenderTarget(renderer_, target);
     if (!copied) {
-        SDL_DestroyTexture(copy);
+        Sdl().DestroyTexture(copy);
         return nullptr;
     }
     return copy;
@@ -71,10 +71,10 @@ SDL_Texture* PreparedCopies::MakeCopy(SDL_Texture* texture, const PixelRect& sou
 SDL_Texture* PreparedCopies::Nearest(SDL_Texture* texture) {
     if (auto found = nearest_.find(texture); found != nearest_.end()) return found->second;
     int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    Sdl().QueryTexture(texture, nullptr, nullptr, &width, &height);
     SDL_Texture* copy = MakeCopy(texture, {0, 0, width, height}, Look{width, height});
     if (!copy) return texture;
-    SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+    Sdl().SetTextureScaleMode(copy, SDL_ScaleModeNearest);
     nearest_.emplace(texture, copy);
     return copy;
 }
@@ -83,7 +83,7 @@ void PreparedCopies::Forget(SDL_Texture* texture) {
     for (Slot& slot : slots_)
         if (slot.texture == texture) Release(slot);
     if (auto found = nearest_.find(texture); found != nearest_.end()) {
-        SDL_DestroyTexture(found->second);
+        Sdl().DestroyTexture(found->second);
         nearest_.erase(found);
     }
 }

@@ -1,10 +1,9 @@
 // Decodes downloaded pictures with SDL_image for `PictureDecoder`, which checks their declared size first.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "platform/render/PictureDecoder.h"
 #include "platform/render/sdl/SurfacePixels.h"
+#include "platform/sdl/SdlImageLibrary.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace henstorm {
 namespace {
@@ -14,14 +13,20 @@ bool Decode(std::string_view bytes, Image32& out, std::string& error) {
         error = "the picture is too big to decode";
         return false;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    std::string unavailable;
+    const SdlImageLibrary* sdlImage = SdlImageLibrary::Get(&unavailable);
+    if (!sdlImage) {
+        error = "cannot decode the picture: " + unavailable;
+        return false;
+    }
+    SDL_RWops* stream = Sdl().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = stream ? sdlImage->Load_RW(stream, 1) : nullptr;
     if (!loaded) {
-        error = std::string("cannot decode the picture: ") + IMG_GetError();
+        error = std::string("cannot decode the picture: ") + Sdl().GetError();
         return false;
     }
     const bool converted = SurfacePixels::ToImage(loaded, out, error);
-    SDL_FreeSurface(loaded);
+    Sdl().FreeSurface(loaded);
     return converted;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/render/sdl/SpriteTextures.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include "platform/render/LoadedPictures.h"
 #include "platform/render/paint/ArtBook.h"
 #include "platform/render/sdl/TexturePixels.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace henstorm {
 namespace {
@@ -20,11 +19,11 @@ constexpr int kDotSize = 32;
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const std::vector<std::uint32_t>& argb, int width,
                          int height) {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        Sdl().CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, argb.data(), width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Sdl().UpdateTexture(texture, nullptr, argb.data(), width * 4);
+    Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Sdl().SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 
@@ -48,8 +47,8 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const ArtBook& art, const
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [sprite, entry] : entries_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-    if (dot_) SDL_DestroyTexture(dot_);
+        if (entry.texture) Sdl().DestroyTexture(entry.texture);
+    if (dot_) Sdl().DestroyTexture(dot_);
 }
 
 const SpriteTextures::Entry* SpriteTextures::Find(const Sprite* sprite) {
@@ -74,7 +73,7 @@ const SpriteTextures::Entry* SpriteTextures::Find(const Sprite* sprite) {
             entry.opaque = TexturePixels::Opaque(argb);
             if (!entry.texture)
                 Log::Warning("render: cannot make a texture for sprite '" + sprite->name +
-                             "': " + SDL_GetError());
+                             "': " + Sdl().GetError());
         }
         found = entries_.emplace(sprite, entry).first;
     }

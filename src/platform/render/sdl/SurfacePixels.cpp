@@ -1,16 +1,16 @@
 #include "platform/render/sdl/SurfacePixels.h"
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/sdl/SdlLibrary.h"
 
 namespace henstorm {
 
 bool SurfacePixels::ToImage(SDL_Surface* surface, Image32& out, std::string& error) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = Sdl().ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
-        error = std::string("cannot convert the picture: ") + SDL_GetError();
+        error = std::string("cannot convert the picture: ") + Sdl().GetError();
         return false;
     }
     Image32 image(rgba->w, rgba->h);
@@ -25,7 +25,7 @@ bool SurfacePixels::ToImage(SDL_Surface* surface, Image32& out, std::string& err
             image.At(x, y) = Image32::Pack(premultiply(p[0]), premultiply(p[1]), premultiply(p[2]), p[3]);
         }
     }
-    SDL_FreeSurface(rgba);
+    Sdl().FreeSurface(rgba);
     out = std::move(image);
     return true;
 }

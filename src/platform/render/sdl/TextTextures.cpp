@@ -1,14 +1,13 @@
 #include "platform/render/sdl/TextTextures.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <map>
 #include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/render/sdl/DrawDevice.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlTtfLibrary.h"
 
 namespace henstorm {
 namespace {
@@ -26,42 +25,49 @@ constexpr std::size_t kMaxOpenFonts = 48;
 class TextTextures::Fonts {
 public:
     explicit Fonts(FontFiles files) : files_(std::move(files)) {
+        std::string why;
+        ttf_ = SdlTtfLibrary::Get(&why);
         // SDL_ttf counts starts and stops, so several caches may live at once.
-        started_ = TTF_Init() == 0;
-        if (!started_) Log::Error(std::string("render: cannot start SDL_ttf: ") + TTF_GetError());
+        if (ttf_ && ttf_->Init() != 0) {
+            why = Sdl().GetError();
+            ttf_ = nullptr;
+        }
+        if (!ttf_) Log::Error("render: cannot start SDL_ttf: " + why);
     }
     ~Fonts() {
-        for (auto& [key, font] : open_)
-            if (font) TTF_CloseFont(font);
-        if (started_) TTF_Quit();
+        if (!ttf_) return;
+        Close();
+        ttf_->Quit();
     }
 
     TTF_Font* Get(bool bold, int pixelSize) {
-        if (!started_) return nullptr;
+        if (!ttf_) return nullptr;
         const std::pair<bool, int> key{bold, pixelSize};
         if (auto found = open_.find(key); found != open_.end()) return found->second;
         if (open_.size() >= kMaxOpenFonts) Close();
         const std::string& file = bold ? files_.bold : files_.regular;
-        TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+        TTF_Font* font = ttf_->OpenFont(file.c_str(), pixelSize);
         if (!font && !warned_) {
-            Log::Warning("render: cannot open the font " + file + " (" + TTF_GetError() +
+            Log::Warning("render: cannot open the font " + file + " (" + Sdl().GetError() +
                          "); texts are not drawn");
             warned_ = true;
         }
         open_.emplace(key, font);
         return font;
     }
+    /// SDL_ttf's functions, once `Get` has given a font.
+    const SdlTtfLibrary& ttf() const { return *ttf_; }
 
 private:
     void Close() {
         for (auto& [key, font] : open_)
-            if (font) TTF_CloseFont(font);
+            if (font) ttf_->CloseFont(font);
         open_.clear();
     }
 
     FontFiles files_;
     std::map<std::pair<bool, int>, TTF_Font*> open_;
-    bool started_ = false;
+    const SdlTtfLibrary* ttf_ = nullptr;  // null when SDL_ttf could not start
     bool warned_ = false;
 };
 
@@ -71,7 +77,7 @@ TextTextures::TextTextures(DrawDevice& device, FontFiles fonts)
 void TextTextures::Destroy(Rendered& rendered) {
     if (rendered.texture) {
         device_.Forget(rendered.texture);
-        SDL_DestroyTexture(rendered.texture);
+        Sdl().DestroyTexture(rendered.texture);
     }
     rendered = {};
 }
@@ -98,23 +104,24 @@ void TextTextures::Render(Entry& entry) {
     TTF_Font* font = fonts_->Get(entry.style.bold, std::clamp(entry.style.pixelSize, 1, kMaxPixelSize));
     if (!font) return;
     ++renderCount_;
-    TTF_SetFontWrappedAlign(font, entry.style.lineAlign == 1   ? TTF_WRAPPED_ALIGN_CENTER
+    const SdlTtfLibrary& ttf = fonts_->ttf();
+    ttf.SetFontWrappedAlign(font, entry.style.lineAlign == 1   ? TTF_WRAPPED_ALIGN_CENTER
                                   : entry.style.lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+    SDL_Surface* surface = ttf.RenderUTF8_Blended_Wrapped(
         font, entry.text.c_str(), white, static_cast<Uint32>(std::max(entry.style.wrapWidth, 0)));
     if (!surface) return;
-    entry.rendered.texture = SDL_CreateTextureFromSurface(device_.renderer(), surface);
+    entry.rendered.texture = Sdl().CreateTextureFromSurface(device_.renderer(), surface);
     entry.rendered.width = surface->w;
     entry.rendered.height = surface->h;
-    SDL_FreeSurface(surface);
+    Sdl().FreeSurface(surface);
     if (!entry.rendered.texture) {
         entry.rendered = {};
         return;
     }
-    SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.rendered.texture, SDL_ScaleModeLinear);
+    Sdl().SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
+    Sdl().SetTextureScaleMode(entry.rendered.texture, SDL_ScaleModeLinear);
 }
 
 void TextTextures::EndFrame() {
