@@ -69,8 +69,10 @@ JsonReader::Outcome JsonReader::Parse(std::string_view text, nlohmann::json& out
         problem = "is larger than " + std::to_string(limits.maxBytes) + " bytes";
         return Outcome::OverLimit;
     }
+    // The plain parser keeps to the limits as it goes; what it gives up on is measured before nlohmann's
+    // parser builds anything.
+    if (PlainJsonParser::Parse(text, out, limits)) return Outcome::Parsed;
     if (!WithinLimits(text, limits, problem)) return Outcome::OverLimit;
-    if (PlainJsonParser::Parse(text, out)) return Outcome::Parsed;
     try {
         out = nlohmann::json::parse(text.begin(), text.end());
         return Outcome::Parsed;

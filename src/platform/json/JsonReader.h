@@ -8,9 +8,10 @@
 
 namespace henstorm {
 
-/// Parses JSON text within limits (see JsonLimits), all checked before parsing, so an oversized document
-/// is refused before it is built. The parser itself keeps its nesting on the heap. Plain text (see
-/// PlainJsonParser) is read by a faster parser into the same values. Never throws; any thread.
+/// Parses JSON text within limits (see JsonLimits), so an oversized document is refused before more of it
+/// is built than the limits allow. Plain text (see PlainJsonParser) is read by a faster parser into the
+/// same values, keeping to the limits as it goes; anything else is measured first, then parsed by
+/// nlohmann's parser, which keeps its nesting on the heap. Never throws; any thread.
 class JsonReader {
 public:
     enum class Outcome { Parsed, NotJson, OverLimit };

@@ -68,9 +68,9 @@ constexpr std::ptrdiff_t kMaxIntegerDigits = 18;
 
 }  // namespace
 
-bool PlainJsonParser::Parse(std::string_view text, json& out) {
+bool PlainJsonParser::Parse(std::string_view text, json& out, const JsonLimits& limits) {
     try {
-        PlainJsonParser parser(text);
+        PlainJsonParser parser(text, limits);
         json value;
         parser.SkipSpace();
         if (!parser.Value(value, 1)) return false;
@@ -91,9 +91,9 @@ bool PlainJsonParser::Value(json& out, int depth) {
     if (at_ == end_) return false;
     switch (*at_) {
         case '{':
-            return depth < kMaxDepth && Object(out, depth + 1);
+            return depth < kMaxDepth && depth <= limits_.maxDepth && CountValue() && Object(out, depth);
         case '[':
-            return depth < kMaxDepth && Array(out, depth + 1);
+            return depth < kMaxDepth && depth <= limits_.maxDepth && CountValue() && Array(out, depth);
         case '"':
             out = std::string();
             return String(out.get_ref<std::string&>());
@@ -128,14 +128,14 @@ bool PlainJsonParser::Object(json& out, int depth) {
         ++at_;
         SkipSpace();
         const auto [member, added] = members.try_emplace(std::move(key));
-        if (!added || !Value(member->second, depth)) return false;
+        if (!added || !Value(member->second, depth + 1)) return false;
         SkipSpace();
         if (at_ == end_) return false;
         if (*at_ == '}') {
             ++at_;
             return true;
         }
-        if (*at_ != ',') return false;
+        if (*at_ != ',' || !CountValue()) return false;
         ++at_;
         SkipSpace();
     }
@@ -152,14 +152,14 @@ bool PlainJsonParser::Array(json& out, int depth) {
     }
     for (;;) {
         // Only the new item is written while it is read, so the reference stays valid.
-        if (!Value(items.emplace_back(), depth)) return false;
+        if (!Value(items.emplace_back(), depth + 1)) return false;
         SkipSpace();
         if (at_ == end_) return false;
         if (*at_ == ']') {
             ++at_;
             return true;
         }
-        if (*at_ != ',') return false;
+        if (*at_ != ',' || !CountValue()) return false;
         ++at_;
         SkipSpace();
     }

@@ -31,6 +31,9 @@ TEST(JsonReaderTest, LimitsHoldAtTheirEdgesAndBracketsInStringsDoNotCount) {
         {"brackets inside a text", R"(["[[[[[\"{{{{{"])", JsonReader::Outcome::Parsed, ""},
         {"values at the limit", "[1,2,3,4,5]", JsonReader::Outcome::Parsed, ""},
         {"one value more", "[1,2,3,4,5,6]", JsonReader::Outcome::OverLimit, "holds more than 6 values"},
+        // An empty array or object counts one value for the element it does not have.
+        {"empty ones at the limit", "[[], {}, 1]", JsonReader::Outcome::Parsed, ""},
+        {"one empty one more", "[[], {}, []]", JsonReader::Outcome::OverLimit, "holds more than 6 values"},
         {"size at the limit", "\"" + std::string(62, 'x') + "\"", JsonReader::Outcome::Parsed, ""},
         {"one byte more", "\"" + std::string(63, 'x') + "\"", JsonReader::Outcome::OverLimit,
          "is larger than 64 bytes"},
