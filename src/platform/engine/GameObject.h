@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -52,13 +53,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(*c)) out.push_back(t);
     }
     /// Self first, then children depth first; inactive children only with `includeInactive`.
     template <class T>
@@ -115,6 +116,16 @@ private:
     friend class Transform;
     GameObject(World& world, std::string_view name);
     void OnParentChanged(bool wasActiveInHierarchy);
+
+    /// `component` as a T, or nullptr. A final class has no subclasses, so its exact type settles it,
+    /// which costs a fraction of a dynamic_cast's walk of the class hierarchy (the frame loop asks often).
+    template <class T>
+    static T* ComponentAs(Component& component) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
 
     World& world_;
     std::string name_;

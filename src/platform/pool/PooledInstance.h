@@ -10,7 +10,7 @@ class ObjectPool;
 
 /// Marks the root of an instance the pool spawned: which pool, which reuse list, and whether it is
 /// parked. Added and read by `ObjectPool` only; lives as long as the instance.
-class PooledInstance : public Component {
+class PooledInstance final : public Component {
 public:
     /// `bucket` value of instances whose template is not kept for reuse.
     static constexpr std::uint32_t kNotReused = ~std::uint32_t{0};

@@ -13,7 +13,7 @@ namespace henstorm {
 /// sprite's pivot and tinted by `color`. Draw order: `sortingOrder` first (higher on top), then the
 /// world z (nearer the camera, i.e. smaller z, on top), then the order renderers were enabled.
 /// Disabling the component or deactivating the object hides it. Main thread.
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer final : public Behaviour {
 public:
     /// Owned by the `SpriteLibrary`; nullptr draws nothing.
     const Sprite* sprite = nullptr;

@@ -11,7 +11,7 @@ class ComponentDeclaration;
 
 /// A sprite (or a plain colour block when there is none) drawn in its object's rect, tinted by
 /// `color`; a filled image shows only `fillAmount` of itself. Disabling the component hides it.
-class Image : public Behaviour {
+class Image final : public Behaviour {
 public:
     /// Simple draws the whole image; Filled draws `fillAmount` of it, cut by `fillMethod`.
     enum class Type { Simple, Filled };

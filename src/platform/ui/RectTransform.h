@@ -9,7 +9,7 @@ namespace henstorm {
 /// The layout of a UI object inside its parent's rect, beside the object's `Transform`. The rect
 /// position comes from here alone; the Transform's local scale and z rotation apply about the pivot
 /// when drawn, and its local position is not used by UI layout. Values in canvas units.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     /// Lower-left and upper-right anchors, as fractions of the parent rect.
     Vector2 anchorMin{0.5f, 0.5f};

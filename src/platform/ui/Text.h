@@ -10,7 +10,7 @@ namespace henstorm {
 
 /// A label drawn in its object's rect. The game reads and writes the fields at any time; the
 /// renderer picks them up when it draws. Disabling the component hides the label.
-class Text : public Behaviour {
+class Text final : public Behaviour {
 public:
     /// UTF-8.
     std::string text;
