@@ -139,6 +139,7 @@ const AnimatorTransition* Animator::FindTransition(double previousNormalized, do
 
 void Animator::FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom) {
     if (clip.events.empty() || to < from) return;
+    const std::shared_ptr<const AnimatorController> keep = controller;  // a receiver may replace it
     const double length = clip.length;
     const bool loop = clip.loop && length > 0;
     // Times are in passes of the clip; a frame sees at most the rest of one pass and the start of the next.
@@ -191,7 +192,6 @@ void Animator::Apply(const AnimationClip& clip) {
 
 void Animator::Update() {
     if (!Bound()) return;
-    const std::shared_ptr<const AnimatorController> keep = controller;  // a receiver may replace it
     const float frame =
         updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     const AnimatorState& state = bound_->states[state_];
