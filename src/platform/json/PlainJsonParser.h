@@ -9,13 +9,13 @@
 namespace henstorm {
 
 /// Parses the plain JSON that the game's files hold (strings of well-formed UTF-8 without escaped code
-/// points, numbers of up to 18 digits, no repeated keys) straight into nlohmann's values, a few times faster
-/// than nlohmann's parser, which keeps a copy of every token for its messages. Gives up on anything else,
-/// valid or not, so that the caller parses the text with nlohmann's parser, whose values and messages
-/// are then what they always were; what it does accept it parses into exactly the values nlohmann's
-/// parser makes. It also gives up at the first bracket or comma beyond the limits' depth or count of
-/// values, counted as JsonReader counts them, so it never builds more than they allow; recursion is capped
-/// at `kMaxDepth` levels too. Never throws; any thread.
+/// points, numbers of up to 18 digits, no repeated keys) straight into nlohmann's values, about twice as
+/// fast as nlohmann's parser, which keeps a copy of every token for its messages. Gives up on anything
+/// else, valid or not, so that the caller parses the text with nlohmann's parser, whose values and
+/// messages are then what they always were; what it does accept it parses into exactly the values
+/// nlohmann's parser makes. It also gives up at the first bracket or comma beyond the limits' depth or
+/// count of values, counted as JsonReader counts them, so it never builds more than they allow; recursion
+/// is capped at `kMaxDepth` levels too. Never throws; any thread.
 class PlainJsonParser {
 public:
     static constexpr int kMaxDepth = 256;
