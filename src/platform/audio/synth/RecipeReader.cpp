@@ -39,11 +39,12 @@ public:
     void Require(bool ok, const std::string& problem) {
         if (!ok && error.empty()) error = problem;
     }
-    // The texts are made only for a value at fault: a game's recipes hold thousands of good ones.
-    void Range(double value, double low, double high, const std::string& path) {
+    // The texts, the path included, are made only for a value at fault: a game's recipes hold thousands
+    // of good ones. The path is `path` followed by `key`.
+    void Range(double value, double low, double high, std::string_view path, std::string_view key = {}) {
         if (value >= low && value <= high) return;
-        Require(false, path + " must be between " + Number(low) + " and " + Number(high) + " (is " +
-                           Number(value) + ")");
+        Require(false, std::string(path) + std::string(key) + " must be between " + Number(low) + " and " +
+                           Number(high) + " (is " + Number(value) + ")");
     }
     void Name(bool known, std::string_view kind, const std::string& name, const std::string& path) {
         if (!known) Require(false, path + ": unknown " + std::string(kind) + " '" + name + "'");
@@ -95,10 +96,10 @@ void CheckStages(const std::vector<FilterRecipe>& filters, const std::string& pa
         const FilterRecipe& filter = filters[i];
         const std::string at = Index(path, i);
         check.Name(Filter::TypeFromName(filter.type).has_value(), "filter type", filter.type, at);
-        check.Range(filter.cutoff, 10, 24000, at + ".cutoff");
-        if (filter.cutoffEnd != 0) check.Range(filter.cutoffEnd, 10, 24000, at + ".cutoffEnd");
-        check.Range(filter.q, 0.1, 50, at + ".q");
-        check.Range(filter.gain, 0, 16, at + ".gain");
+        check.Range(filter.cutoff, 10, 24000, at, ".cutoff");
+        if (filter.cutoffEnd != 0) check.Range(filter.cutoffEnd, 10, 24000, at, ".cutoffEnd");
+        check.Range(filter.q, 0.1, 50, at, ".q");
+        check.Range(filter.gain, 0, 16, at, ".gain");
     }
 }
 
@@ -109,48 +110,48 @@ void CheckStages(const std::vector<EffectRecipe>& effects, const std::string& pa
         const EffectRecipe& effect = effects[i];
         const std::string at = Index(path, i);
         check.Name(EffectChain::IsKnownEffect(effect.type), "effect type", effect.type, at);
-        check.Range(effect.delay, 0.001, 5, at + ".delay");
-        check.Range(effect.feedback, 0, 0.95, at + ".feedback");
-        check.Range(effect.mix, 0, 2, at + ".mix");
-        check.Range(effect.amount, 0.1, 100, at + ".amount");
-        check.Range(effect.bits, 1, 24, at + ".bits");
-        check.Range(effect.hold, 1, 64, at + ".hold");
-        check.Range(effect.threshold, 0.01, 1, at + ".threshold");
-        check.Range(effect.release, 0.001, 10, at + ".release");
+        check.Range(effect.delay, 0.001, 5, at, ".delay");
+        check.Range(effect.feedback, 0, 0.95, at, ".feedback");
+        check.Range(effect.mix, 0, 2, at, ".mix");
+        check.Range(effect.amount, 0.1, 100, at, ".amount");
+        check.Range(effect.bits, 1, 24, at, ".bits");
+        check.Range(effect.hold, 1, 64, at, ".hold");
+        check.Range(effect.threshold, 0.01, 1, at, ".threshold");
+        check.Range(effect.release, 0.001, 10, at, ".release");
     }
 }
 
 void CheckVoice(const VoiceRecipe& voice, const std::string& path, Checker& check) {
     check.Name(Oscillator::WaveFromName(voice.wave).has_value(), "wave", voice.wave, path + ".wave");
-    check.Range(voice.freq, 1, 20000, path + ".freq");
-    check.Range(voice.duty, 0, 1, path + ".duty");
-    check.Range(voice.noise, 0, 1, path + ".noise");
-    check.Range(voice.slideFrom, -96, 96, path + ".slideFrom");
-    check.Range(voice.slideTo, -96, 96, path + ".slideTo");
-    check.Range(voice.slideTime, 0, 10, path + ".slideTime");
-    check.Range(voice.vibratoDepth, -24, 24, path + ".vibratoDepth");
-    check.Range(voice.vibratoRate, 0, 100, path + ".vibratoRate");
-    check.Range(voice.vibratoDelay, 0, 10, path + ".vibratoDelay");
-    check.Range(voice.arpRate, 0, 200, path + ".arpRate");
+    check.Range(voice.freq, 1, 20000, path, ".freq");
+    check.Range(voice.duty, 0, 1, path, ".duty");
+    check.Range(voice.noise, 0, 1, path, ".noise");
+    check.Range(voice.slideFrom, -96, 96, path, ".slideFrom");
+    check.Range(voice.slideTo, -96, 96, path, ".slideTo");
+    check.Range(voice.slideTime, 0, 10, path, ".slideTime");
+    check.Range(voice.vibratoDepth, -24, 24, path, ".vibratoDepth");
+    check.Range(voice.vibratoRate, 0, 100, path, ".vibratoRate");
+    check.Range(voice.vibratoDelay, 0, 10, path, ".vibratoDelay");
+    check.Range(voice.arpRate, 0, 200, path, ".arpRate");
     check.Require(voice.arp.size() <= kMaxChordNotes, path + ".arp: at most 8 offsets");
     for (std::size_t i = 0; i < voice.arp.size(); ++i)
         check.Range(voice.arp[i], -48, 48, Index(path + ".arp", i));
-    for (const auto& [value, key] : {std::pair{voice.attack, "attack"},
-                                     {voice.decay, "decay"},
-                                     {voice.release, "release"},
-                                     {voice.length, "length"},
-                                     {voice.at, "at"}})
-        check.Range(value, 0, 10, path + "." + key);
-    check.Range(voice.sustain, 0, 1, path + ".sustain");
-    check.Range(voice.gain, 0, 16, path + ".gain");
-    check.Range(voice.pan, -1, 1, path + ".pan");
+    for (const auto& [value, key] : {std::pair{voice.attack, ".attack"},
+                                     {voice.decay, ".decay"},
+                                     {voice.release, ".release"},
+                                     {voice.length, ".length"},
+                                     {voice.at, ".at"}})
+        check.Range(value, 0, 10, path, key);
+    check.Range(voice.sustain, 0, 1, path, ".sustain");
+    check.Range(voice.gain, 0, 16, path, ".gain");
+    check.Range(voice.pan, -1, 1, path, ".pan");
     const VoiceRecipe::Repeat& repeat = voice.repeat;
-    check.Range(repeat.count, 1, 512, path + ".repeat.count");
-    check.Range(repeat.interval, 0, 10, path + ".repeat.interval");
-    check.Range(repeat.intervalScale, 0.1, 10, path + ".repeat.intervalScale");
-    check.Range(repeat.timeJitter, 0, 10, path + ".repeat.timeJitter");
-    check.Range(repeat.pitchJitter, 0, 24, path + ".repeat.pitchJitter");
-    check.Range(repeat.gainJitter, 0, 1, path + ".repeat.gainJitter");
+    check.Range(repeat.count, 1, 512, path, ".repeat.count");
+    check.Range(repeat.interval, 0, 10, path, ".repeat.interval");
+    check.Range(repeat.intervalScale, 0.1, 10, path, ".repeat.intervalScale");
+    check.Range(repeat.timeJitter, 0, 10, path, ".repeat.timeJitter");
+    check.Range(repeat.pitchJitter, 0, 24, path, ".repeat.pitchJitter");
+    check.Range(repeat.gainJitter, 0, 1, path, ".repeat.gainJitter");
     CheckStages(voice.filters, path + ".filters", check);
     CheckStages(voice.formants, path + ".formants", check);
     CheckStages(voice.effects, path + ".effects", check);
@@ -273,14 +274,20 @@ void CheckClip(const ClipRecipe& recipe, Checker& check) {
     }
 }
 
+// Read in place rather than copied: the file's instruments are looked at once for every clip.
+const json& MemberOrNull(const json& object, const char* key) {
+    static const json kNull;
+    const auto found = object.find(key);
+    return found == object.end() ? kNull : *found;
+}
+
 RecipeReader::Clip ReadClip(const json& file, const std::string& name) {
     RecipeReader::Clip clip{name, {}, {}};
     Checker check;
     const json given = Resolve(file.at("clips"), name, 0, check);
     if (check.error.empty() && ReadStrict(given, clip.recipe, "", check, {"instruments", "patterns"})) {
-        ReadPatterns(given.value("patterns", json()), clip.recipe, check);
-        ReadInstruments(file.value("instruments", json()), given.value("instruments", json()), clip.recipe,
-                        check);
+        ReadPatterns(MemberOrNull(given, "patterns"), clip.recipe, check);
+        ReadInstruments(MemberOrNull(file, "instruments"), MemberOrNull(given, "instruments"), clip.recipe, check);
         CheckClip(clip.recipe, check);
     }
     clip.error = check.error;
