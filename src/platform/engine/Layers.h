@@ -21,6 +21,8 @@ public:
     /// The layer of this name, or -1.
     static int NameToLayer(std::string_view name);
     static bool Meet(int a, int b) { return (meets_[static_cast<std::size_t>(a)] >> b) & 1u; }
+    /// Bit b is set when layer a meets layer b.
+    static std::uint32_t MeetsOf(int a) { return meets_[static_cast<std::size_t>(a)]; }
 
     /// Replaces the table: `names[i]` is layer i (at most kMaxLayers, distinct); `apart` lists pairs of
     /// layers whose colliders never meet, every other pair meets.

@@ -11,27 +11,29 @@ constexpr std::size_t kMinBuckets = 256;
 
 SpatialGrid::SpatialGrid(float cellSize) : inverseCellSize_(1.0f / cellSize), buckets_(kMinBuckets) {}
 
-void SpatialGrid::Enter(std::uint32_t slot, const Cells& cells) {
+SpatialGrid::Bucket::iterator SpatialGrid::Find(Bucket& bucket, std::uint32_t slot) {
+    return std::find_if(bucket.begin(), bucket.end(), [slot](const Member& member) { return member.slot == slot; });
+}
+
+template <class Change>
+void SpatialGrid::InEachBucket(const Cells& cells, Change&& change) {
     if (cells.oversized) {
-        oversized_.push_back(slot);
+        change(oversized_);
         return;
     }
     for (std::int32_t y = cells.y0; y <= cells.y1; ++y)
-        for (std::int32_t x = cells.x0; x <= cells.x1; ++x) Bucket(x, y).push_back(slot);
+        for (std::int32_t x = cells.x0; x <= cells.x1; ++x) change(BucketAt(x, y));
+}
+
+void SpatialGrid::Enter(std::uint32_t slot, const Cells& cells) {
+    const Member member{slot, slots_[slot].group};
+    InEachBucket(cells, [member](Bucket& bucket) { bucket.push_back(member); });
     memberships_ += Count(cells);
 }
 
 void SpatialGrid::Leave(std::uint32_t slot, const Cells& cells) {
-    auto drop = [slot](std::vector<std::uint32_t>& list) {
-        // Order is kept, so queries stay in an order fixed by the calls made.
-        list.erase(std::find(list.begin(), list.end(), slot));
-    };
-    if (cells.oversized) {
-        drop(oversized_);
-        return;
-    }
-    for (std::int32_t y = cells.y0; y <= cells.y1; ++y)
-        for (std::int32_t x = cells.x0; x <= cells.x1; ++x) drop(Bucket(x, y));
+    // Order is kept, so queries stay in an order fixed by the calls made.
+    InEachBucket(cells, [slot](Bucket& bucket) { bucket.erase(Find(bucket, slot)); });
     memberships_ -= Count(cells);
 }
 
@@ -39,11 +41,12 @@ std::size_t SpatialGrid::Count(const Cells& cells) {
     return cells.oversized ? 0 : static_cast<std::size_t>((cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1));
 }
 
-void SpatialGrid::Insert(std::uint32_t slot, const b2AABB& box) {
+void SpatialGrid::Insert(std::uint32_t slot, const b2AABB& box, int group) {
     if (slot >= slots_.size()) slots_.resize(slot + 1);
     Slot& entry = slots_[slot];
     entry.box = box;
     entry.cells = CellsOf(box);
+    entry.group = static_cast<std::uint8_t>(group);
     Enter(slot, entry.cells);
     if (memberships_ > buckets_.size() / 2) GrowBuckets();
 }
@@ -65,6 +68,12 @@ void SpatialGrid::Remove(std::uint32_t slot) {
     Slot& entry = slots_[slot];
     Leave(slot, entry.cells);
     entry = {};
+}
+
+void SpatialGrid::SetGroup(std::uint32_t slot, int group) {
+    Slot& entry = slots_[slot];
+    entry.group = static_cast<std::uint8_t>(group);
+    InEachBucket(entry.cells, [&](Bucket& bucket) { Find(bucket, slot)->group = entry.group; });
 }
 
 void SpatialGrid::GrowBuckets() {

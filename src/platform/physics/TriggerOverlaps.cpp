@@ -12,7 +12,8 @@ public:
     void Run(Key moved) {
         moved_ = moved;
         partner_ = self_.MarkPartners(moved.slot);
-        self_.grid_.QueryAround(moved.slot, [this](std::uint32_t other) { Offer(other); });
+        self_.grid_.QueryAround(moved.slot, self_.GroupsMet(self_.entries_[moved.slot]),
+                                [this](std::uint32_t other) { Offer(other); });
     }
 
 private:
@@ -43,7 +44,7 @@ void TriggerOverlaps::Add(Key key, const Definition& definition) {
     entry.trigger = definition.trigger;
     entry.layer = static_cast<std::uint8_t>(definition.layer);
     entry.enabled = definition.enabled;
-    grid_.Insert(key.slot, entry.placed.bounds);
+    grid_.Insert(key.slot, entry.placed.bounds, GroupOf(entry));
     NoteMoved(key.slot);
 }
 
@@ -75,6 +76,7 @@ void TriggerOverlaps::SetEnabled(std::uint32_t slot, bool enabled) {
 
 void TriggerOverlaps::SetLayer(std::uint32_t slot, int layer) {
     entries_[slot].layer = static_cast<std::uint8_t>(layer);
+    grid_.SetGroup(slot, GroupOf(entries_[slot]));
     for (std::int32_t index = entries_[slot].firstPair; index != -1;) {
         const Pair& pair = pairs_[index];
         const std::int32_t next = pair.next[SideOf(index, slot)];
@@ -96,6 +98,20 @@ bool TriggerOverlaps::MayMeet(const Entry& a, const Entry& b) const {
     if (!Layers::Meet(a.layer, b.layer)) return false;
     if (a.membership.object == b.membership.object) return false;
     return !a.membership.rigidbody || a.membership.rigidbody != b.membership.rigidbody;
+}
+
+static_assert(2 * Layers::kMaxLayers <= SpatialGrid::kGroups);
+
+// A collider's group in the grid: its layer, among the triggers or the solid ones.
+int TriggerOverlaps::GroupOf(const Entry& entry) {
+    return entry.layer + (entry.trigger ? Layers::kMaxLayers : 0);
+}
+
+// The groups whose colliders pass `MayMeet`'s layer and trigger tests with `entry`: the layers it meets,
+// among the triggers, and among the solid ones too if it is a trigger itself.
+SpatialGrid::Groups TriggerOverlaps::GroupsMet(const Entry& entry) {
+    const SpatialGrid::Groups layers = Layers::MeetsOf(entry.layer);
+    return layers << Layers::kMaxLayers | (entry.trigger ? layers : 0);
 }
 
 bool TriggerOverlaps::Touching(const Entry& a, const Entry& b) {

@@ -95,6 +95,8 @@ private:
 
     void NoteMoved(std::uint32_t slot);
     bool MayMeet(const Entry& a, const Entry& b) const;
+    static int GroupOf(const Entry& entry);
+    static SpatialGrid::Groups GroupsMet(const Entry& entry);
     static bool Touching(const Entry& a, const Entry& b);
     int SideOf(std::int32_t pair, std::uint32_t slot) const { return pairs_[pair].slot[0] == slot ? 0 : 1; }
     /// Marks every collider paired with `slot` with a new mark, which it returns: whether a collider is

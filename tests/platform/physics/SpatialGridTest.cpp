@@ -55,7 +55,7 @@ TEST(SpatialGridTest, QueriesFindExactlyTheOverlappingBoxesOnceEach) {
         for (std::uint32_t slot = 0; slot < boxes.size(); slot += 5) {
             if (!live[slot]) continue;
             std::vector<std::uint32_t> around, queried;
-            grid.QueryAround(slot, [&](std::uint32_t other) { around.push_back(other); });
+            grid.QueryAround(slot, SpatialGrid::kAllGroups, [&](std::uint32_t other) { around.push_back(other); });
             grid.Query(boxes[slot], [&](std::uint32_t other) { queried.push_back(other); });
             ASSERT_EQ(around, queried);
         }
@@ -75,6 +75,41 @@ TEST(SpatialGridTest, QueriesFindExactlyTheOverlappingBoxesOnceEach) {
         }
         check();
     }
+}
+
+// A query around a slot for some groups visits the boxes of those groups in the order of a query for
+// all, through group changes, moves and an oversized box.
+TEST(SpatialGridTest, AQueryForSomeGroupsKeepsTheOrderOfOneForAll) {
+    SpatialGrid grid(1.0f);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-4, 4), size(0.1f, 2.5f);
+    std::vector<int> groups;
+    for (std::uint32_t slot = 0; slot < 300; ++slot) {
+        groups.push_back(static_cast<int>(random() % SpatialGrid::kGroups));
+        grid.Insert(slot, Box(place(random), place(random), size(random), size(random)), groups.back());
+    }
+    grid.Insert(300, Box(-40, -1, 80, 2), 63);
+    groups.push_back(63);
+    const SpatialGrid::Groups some = 0x8000'0000'0000'00f0u | SpatialGrid::Groups{1} << 37;
+    auto check = [&] {
+        for (std::uint32_t slot = 0; slot < groups.size(); ++slot) {
+            std::vector<std::uint32_t> masked, all;
+            grid.QueryAround(slot, some, [&](std::uint32_t other) { masked.push_back(other); });
+            grid.QueryAround(slot, SpatialGrid::kAllGroups, [&](std::uint32_t other) {
+                if ((some >> groups[other]) & 1u) all.push_back(other);
+            });
+            ASSERT_EQ(masked, all);
+        }
+    };
+    check();
+    for (std::uint32_t slot = 0; slot < 300; slot += 3) {
+        groups[slot] = static_cast<int>(random() % SpatialGrid::kGroups);
+        grid.SetGroup(slot, groups[slot]);
+        grid.Move(slot, Box(place(random), place(random), size(random), size(random)));
+    }
+    grid.SetGroup(300, 4);
+    groups[300] = 4;
+    check();
 }
 
 TEST(SpatialGridTest, ABoxWithoutFiniteBoundsIsKeptApartWithoutHarm) {
