@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -199,8 +200,14 @@ void PhysicsScene::SyncCollider(std::uint32_t slot) {
         overlaps_.SetEnabled(slot, !record.rigidbody || record.rigidbody->simulated);
         const Pose now = PoseOf(collider.transform());
         if (now != record.synced) {
+            // Most colliders only slide: their rotation's sine and cosine are the ones placed last. Compared
+            // by bits, as -0 and 0 have sines of different signs.
+            b2Transform pose = overlaps_.pose(slot);
+            pose.p.Set(now.position.x, now.position.y);
+            if (std::bit_cast<std::uint32_t>(now.rotation) != std::bit_cast<std::uint32_t>(record.synced.rotation))
+                pose.q.Set(now.rotation * kRadiansPerDegree);
             record.synced = now;
-            overlaps_.Place(slot, TransformOf(now));
+            overlaps_.Place(slot, pose);
         }
     }
     FixtureGeometry geometry = GeometryOf(record);

@@ -61,6 +61,8 @@ public:
     /// Moves it to another layer: its pairs with layers kept apart from the new one end unreported.
     void SetLayer(std::uint32_t slot, int layer);
     bool enabled(std::uint32_t slot) const { return entries_[slot].enabled; }
+    /// Where its body's frame was last placed.
+    const b2Transform& pose(std::uint32_t slot) const { return entries_[slot].pose; }
 
     /// Lets go of the pairs of moved colliders that no longer touch, then appends to `begun` the pairs of
     /// moved colliders that began to touch: in the order the colliders moved, each pair once.
