@@ -214,8 +214,7 @@ void AutopilotBrain::AddCandidates(const AutopilotView& view) {
         candidates_.push_back(Clamp({pickup.position.x, view.ship.y}));
 }
 
-AutopilotBrain::Way AutopilotBrain::WayTo(Vector2 from, Vector2 place) const {
-    Way way;
+void AutopilotBrain::WayTo(Vector2 from, Vector2 place, Way& way) const {
     const Vector2 line = place - from;
     const float length = line.Length();
     way.from = from;
@@ -225,14 +224,13 @@ AutopilotBrain::Way AutopilotBrain::WayTo(Vector2 from, Vector2 place) const {
     for (int i = 0; i <= kPieces; ++i)
         way.at[i] = times_[i] < way.arrival ? from + way.velocity * times_[i] : way.place;
     way.whole = Box::Around(way.from, way.place);
-    return way;
 }
 
 void AutopilotBrain::WeighDangers(Vector2 ship) {
     dangers_.assign(candidates_.size(), 0.0f);
     if (tracks_.empty()) return;  // nothing can reach the ship's ways: none needs following
-    ways_.clear();
-    for (Vector2 place : candidates_) ways_.push_back(WayTo(ship, place));
+    ways_.resize(candidates_.size());
+    for (std::size_t i = 0; i < candidates_.size(); ++i) WayTo(ship, candidates_[i], ways_[i]);
     const std::size_t columns = gridX_.size();
     const std::size_t gridSize = columns * gridY_.size();
     for (const Track& track : tracks_) {

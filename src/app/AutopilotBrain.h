@@ -165,7 +165,8 @@ private:
     void SelectNearThreats(const AutopilotView& view);
     void AddTurnBacks(const AutopilotView& view);
     void AddCandidates(const AutopilotView& view);
-    Way WayTo(Vector2 from, Vector2 place) const;
+    /// Fills `way` (a slot of `ways_`, written in place: a way is a dozen words).
+    void WayTo(Vector2 from, Vector2 place, Way& way) const;
     /// Fills `dangers_`: each near threat weighed on the places whose ways come near it.
     void WeighDangers(Vector2 ship);
     /// The heaviest penalty the threat puts on the way over the horizon.
