@@ -118,6 +118,8 @@ AutopilotBrain::AutopilotBrain(PilotTuning tuning) : tuning_(tuning) {
     for (float x = tuning_.minX; x <= tuning_.maxX + 1e-3f; x += tuning_.gridStepX) gridX_.push_back(x);
     for (float y = tuning_.minY; y <= tuning_.maxY + 1e-3f; y += tuning_.gridStepY) gridY_.push_back(y);
     gridRows_.resize(gridY_.size());
+    for (float y : gridY_)
+        for (float x : gridX_) candidates_.push_back({x, y});
 }
 
 Vector2 AutopilotBrain::Decide(const AutopilotView& view) {
@@ -202,9 +204,7 @@ void AutopilotBrain::AddTurnBacks(const AutopilotView& view) {
 }
 
 void AutopilotBrain::AddCandidates(const AutopilotView& view) {
-    candidates_.clear();
-    for (float y : gridY_)
-        for (float x : gridX_) candidates_.push_back({x, y});
+    candidates_.resize(gridX_.size() * gridY_.size());  // the grid, made once, stays; the rest is new
     candidates_.push_back(Clamp(view.ship));
     for (float dx : {-2 * kNudgeX, -kNudgeX, kNudgeX, 2 * kNudgeX})
         for (float dy : {-kNudgeY, 0.0f, kNudgeY}) candidates_.push_back(Clamp(view.ship + Vector2{dx, dy}));
