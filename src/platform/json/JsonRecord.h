@@ -29,10 +29,16 @@
     ::henstorm::JsonValue::ReadMember(henstormJson, #member, henstormRecord.member);
 #define HENSTORM_JSON_WRITE_MEMBER(member) \
     henstormJson[#member] = ::henstorm::JsonValue::Write(henstormRecord.member);
+#define HENSTORM_JSON_VISIT_MEMBER(member)    \
+    if (henstormKey == #member) {             \
+        henstormVisit(henstormRecord.member); \
+        return true;                          \
+    }
 
 /// Declares a plain struct as a JSON record stored as an object whose keys are the listed member names.
 /// Place it next to the struct, in the same namespace. Reading keeps the current value of every member the
-/// JSON lacks and ignores keys it does not list; writing emits every listed member. Member types: bool,
+/// JSON lacks and ignores keys it does not list; writing emits every listed member; VisitJsonMember calls a
+/// visitor with the member a key names (false when no member has that name). Member types: bool,
 /// integers, floating point, std::string, enums (as integers), std::vector of these, and other records.
 /// It also makes the record work with nlohmann's `json j = record` and `j.get<Record>()` (which throws
 /// JsonValue::Error on bad input; prefer ReadJsonRecord).
@@ -42,6 +48,12 @@
     }                                                                                                    \
     inline void WriteJsonMembers(::nlohmann::json& henstormJson, const Type& henstormRecord) {           \
         HENSTORM_JSON_FOR_EACH(HENSTORM_JSON_WRITE_MEMBER, __VA_ARGS__)                                  \
+    }                                                                                                    \
+    template <class Visitor>                                                                             \
+    inline bool VisitJsonMember(const Type& henstormRecord, std::string_view henstormKey,               \
+                                Visitor&& henstormVisit) {                                               \
+        HENSTORM_JSON_FOR_EACH(HENSTORM_JSON_VISIT_MEMBER, __VA_ARGS__)                                  \
+        return false;                                                                                    \
     }                                                                                                    \
     /* nlohmann's hooks, unused by a record in an unnamed namespace that only goes through ours */       \
     [[maybe_unused]] inline void from_json(const ::nlohmann::json& henstormJson, Type& henstormRecord) { \

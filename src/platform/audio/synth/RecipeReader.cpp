@@ -60,20 +60,32 @@ std::string Member(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
 
-// `given` is the JSON as written, `known` the same value written back from the record it was read into:
-// every key of the first must also be in the second.
-void CheckKnownKeys(const json& given, const json& known, const std::string& path, Checker& check,
+// Records and arrays of records: the values that have keys to check.
+template <class T>
+constexpr bool kHasKeys = JsonRecordType<T>;
+template <class T>
+constexpr bool kHasKeys<std::vector<T>> = kHasKeys<T>;
+
+// Every key of `given`, the JSON that `read` was read from, must name a member of its record, down through
+// records and arrays of them. The declared names tell, so no JSON is written back to compare.
+template <class T>
+void CheckKnownKeys(const json& given, const T& read, const std::string& path, Checker& check,
                     std::initializer_list<std::string_view> extra = {}) {
-    if (given.is_object() && known.is_object()) {
-        for (const auto& [key, value] : given.items()) {
-            const bool isExtra = std::find(extra.begin(), extra.end(), key) != extra.end();
-            const auto found = known.find(key);
-            if (!isExtra && found == known.end()) check.Require(false, "unknown key '" + Member(path, key) + "'");
-            if (!isExtra && found != known.end()) CheckKnownKeys(value, *found, Member(path, key), check);
+    if constexpr (JsonRecordType<T>) {
+        if (!given.is_object()) return;
+        for (const auto& item : given.items()) {
+            // a name, not a structured binding: clang 14 cannot capture those
+            const std::string& key = item.key();
+            if (std::find(extra.begin(), extra.end(), key) != extra.end()) continue;
+            const bool known = VisitJsonMember(read, key, [&]<class M>(const M& member) {
+                if constexpr (kHasKeys<M>) CheckKnownKeys(item.value(), member, Member(path, key), check);
+            });
+            if (!known) check.Require(false, "unknown key '" + Member(path, key) + "'");
         }
-    } else if (given.is_array() && known.is_array() && given.size() == known.size()) {
+    } else {
+        if (!given.is_array() || given.size() != read.size()) return;
         for (std::size_t i = 0; i < given.size(); ++i)
-            CheckKnownKeys(given[i], known[i], Index(path, i), check);
+            CheckKnownKeys(given[i], read[i], Index(path, i), check);
     }
 }
 
@@ -85,7 +97,7 @@ bool ReadStrict(const json& given, Record& out, const std::string& path, Checker
         check.Require(false, path.empty() ? error : path + ": " + error);
         return false;
     }
-    CheckKnownKeys(given, JsonValue::Write(out), path, check, extra);
+    CheckKnownKeys(given, out, path, check, extra);
     return check.error.empty();
 }
 
@@ -158,7 +170,7 @@ void CheckVoice(const VoiceRecipe& voice, const std::string& path, Checker& chec
 }
 
 // The clip's JSON with every "like" resolved, or null with a problem noted.
-json Resolve(const json& clips, const std::string& name, int depth, Checker& check) {
+json Merge(const json& clips, const std::string& name, int depth, Checker& check) {
     const json& own = clips.at(name);
     if (!own.is_object()) {
         check.Require(false, "a clip must be an object");
@@ -174,12 +186,20 @@ json Resolve(const json& clips, const std::string& name, int depth, Checker& che
         check.Require(false, "like: chain too long or circular");
         return nullptr;
     }
-    json merged = Resolve(clips, like->get<std::string>(), depth + 1, check);
+    json merged = Merge(clips, like->get<std::string>(), depth + 1, check);
     if (merged.is_null()) return nullptr;
     json patch = own;
     patch.erase("like");
     merged.merge_patch(patch);
     return merged;
+}
+
+// As Merge, but a clip without "like" (most of them) is read in place; `merged` holds one with it.
+const json* Resolve(const json& clips, const std::string& name, Checker& check, json& merged) {
+    const json& own = clips.at(name);
+    if (own.is_object() && !own.contains("like")) return &own;
+    merged = Merge(clips, name, 0, check);
+    return merged.is_null() ? nullptr : &merged;
 }
 
 void ReadPatterns(const json& given, ClipRecipe& recipe, Checker& check) {
@@ -209,8 +229,13 @@ void ReadInstruments(const json& shared, const json& own, ClipRecipe& recipe, Ch
         const bool inOwn = own.is_object() && own.contains(name);
         check.Name(inShared || inOwn, "instrument", name, Index("tracks", i) + ".instrument");
         if (!check.error.empty()) return;
-        json voice = inShared ? shared.at(name) : json::object();
-        if (inOwn) voice.merge_patch(own.at(name));
+        // A file's instrument the clip does not patch is read in place.
+        json patched;
+        if (inOwn) {
+            patched = inShared ? shared.at(name) : json::object();
+            patched.merge_patch(own.at(name));
+        }
+        const json& voice = inOwn ? patched : shared.at(name);
         VoiceRecipe instrument;
         const std::string path = "instruments." + name;
         if (!ReadStrict(voice, instrument, path, check)) return;
@@ -284,10 +309,12 @@ const json& MemberOrNull(const json& object, const char* key) {
 RecipeReader::Clip ReadClip(const json& file, const std::string& name) {
     RecipeReader::Clip clip{name, {}, {}};
     Checker check;
-    const json given = Resolve(file.at("clips"), name, 0, check);
-    if (check.error.empty() && ReadStrict(given, clip.recipe, "", check, {"instruments", "patterns"})) {
-        ReadPatterns(MemberOrNull(given, "patterns"), clip.recipe, check);
-        ReadInstruments(MemberOrNull(file, "instruments"), MemberOrNull(given, "instruments"), clip.recipe, check);
+    json merged;
+    const json* given = Resolve(file.at("clips"), name, check, merged);
+    if (given != nullptr && ReadStrict(*given, clip.recipe, "", check, {"instruments", "patterns"})) {
+        ReadPatterns(MemberOrNull(*given, "patterns"), clip.recipe, check);
+        ReadInstruments(MemberOrNull(file, "instruments"), MemberOrNull(*given, "instruments"), clip.recipe,
+                        check);
         CheckClip(clip.recipe, check);
     }
     clip.error = check.error;
