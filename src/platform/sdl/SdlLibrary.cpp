@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/sdl/SharedLibrary.h"
+#include "platform/loader/SharedLibrary.h"
 
 namespace henstorm {
 

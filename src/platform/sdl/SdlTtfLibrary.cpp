@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlTtfLibrary.h"
 
 #include "platform/sdl/SdlLibrary.h"
-#include "platform/sdl/SharedLibrary.h"
+#include "platform/loader/SharedLibrary.h"
 
 namespace henstorm {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/SharedLibrary.h"
+#include "platform/loader/SharedLibrary.h"
 
 #include <dlfcn.h>
 
